@@ -1,0 +1,90 @@
+#include "display/pointer.h"
+
+#include <utility>
+
+#include "display/hit_test.h"
+
+namespace display {
+namespace {
+
+bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; }
+
+/// Where the last `count` characters of a UTF-8 text begin.
+std::size_t startOfLast(const std::string& text, int count) {
+    std::size_t start = text.size();
+    while (start > 0 && count > 0) count -= startsCharacter(text[--start]) ? 1 : 0;
+    return start;
+}
+
+}  // namespace
+
+Cursor Pointer::cursor() const {
+    if (hider_) return Cursor::Hidden;
+    const Clip* target = tapTarget(root_, position_);
+    return target && target->buttonMode ? Cursor::Hand : Cursor::Arrow;
+}
+
+const Clip* Pointer::focus() const { return focus_ && focus_->mouseEnabled ? focus_.get() : nullptr; }
+
+void Pointer::hold(Clip& owner, Action onRelease) {
+    holder_ = &owner;
+    onRelease_ = std::move(onRelease);
+}
+
+void Pointer::drag(Clip& clip) {
+    dragged_ = &clip;
+    clip.position = clip.parent()->toStage().inverted().map(position_);
+}
+
+void Pointer::letGo() {
+    if (holder_) pressed_ = {};  // The release that follows a cancelled drag is no click either.
+    holder_ = dragged_ = hider_ = {};
+    onRelease_ = {};
+}
+
+void Pointer::move(Point to) {
+    position_ = to;
+    if (dragged_) drag(*dragged_);
+
+    Clip* target = tapTarget(root_, position_);
+    if (target == over_.get()) return;
+    if (const ClipRef left = std::exchange(over_, target)) left->dispatch(Event::Out);
+    if (over_) over_->dispatch(Event::Over);
+}
+
+void Pointer::press() {
+    if (holder_) return;
+    pressed_ = tapTarget(root_, position_);
+    const bool onField = pressed_ && pressed_->symbol().text && pressed_->symbol().text->editableLength > 0;
+    focus_ = onField ? pressed_ : ClipRef{};
+    if (pressed_) pressed_->dispatch(Event::Down);
+}
+
+void Pointer::release() {
+    const ClipRef pressed = std::exchange(pressed_, {});
+    if (holder_) {
+        const Action onRelease = onRelease_;  // A copy: it lets go.
+        onRelease();
+        return;
+    }
+    const ClipRef target = tapTarget(root_, position_);
+    if (target) target->dispatch(Event::Up);
+    if (target && target.get() == pressed.get()) target->dispatch(Event::Click);
+}
+
+/// A full field drops its oldest characters, so a field of one is simply overwritten.
+void Pointer::type(std::string_view text) {
+    if (!focus()) return;
+    std::string& content = focus_->text;
+    content += text;
+    content.erase(0, startOfLast(content, focus_->symbol().text->editableLength));
+    focus_->dispatch(Event::Change);
+}
+
+void Pointer::erase() {
+    if (!focus() || focus_->text.empty()) return;
+    focus_->text.erase(startOfLast(focus_->text, 1));
+    focus_->dispatch(Event::Change);
+}
+
+}  // namespace display

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "display/clip.h"
+#include "display/pointer.h"
+
+namespace display {
+
+/// The root of the display tree, and the door through which time and input reach it.
+class Stage {
+public:
+    explicit Stage(Library& library) : library_(library), root_(*this, blank_), pointer_(root_) {}
+
+    Library& library() const { return library_; }
+    Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduler_; }
+    Clip& root() { return root_; }
+    const Clip& root() const { return root_; }
+    Pointer& pointer() { return pointer_; }
+    const Pointer& pointer() const { return pointer_; }
+    Time now() const { return scheduler_.now(); }
+
+    /// Runs, in order, everything that is due by then.
+    void advanceTo(Time time);
+    void movePointer(Point to);
+    void pressPointer();
+    void releasePointer();
+    void typeText(std::string_view text);
+    void eraseCharacter();
+
+private:
+    friend class Clip;
+
+    /// Keeps a removed clip until the running event is over, since its own code may be what runs.
+    void discard(std::unique_ptr<Clip> clip) { removed_.push_back(std::move(clip)); }
+
+    Library& library_;
+    Symbol blank_;
+    Scheduler scheduler_;
+    Clip root_;
+    Pointer pointer_;
+    std::vector<std::unique_ptr<Clip>> removed_;
+};
+
+}  // namespace display

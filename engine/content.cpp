@@ -1,0 +1,180 @@
+#include "engine/content.h"
+
+#include "engine/game.h"
+
+namespace engine {
+namespace {
+
+void hide(const Clip& clip, const Reward& reward) {
+    clip[reward.clip].disarm();
+    clip[reward.clip].visible = false;
+    for (const std::string& name : reward.beside) clip[name].visible = false;
+}
+
+void take(Game& game, const Clip& clip, const Reward& reward) {
+    reward.taken.set();
+    hide(clip, reward);
+    runHook(reward.also);
+    game.inventory.take(reward.item, reward.beforeFlight);
+}
+
+}  // namespace
+
+Content& Content::add(decltype(Entry::act) act) {
+    entries_.push_back({moment_, std::move(act)});
+    return *this;
+}
+
+Content& Content::show(Step step) {
+    return add([step = std::move(step)](Game& game, Clip& clip, bool /*asMirror*/) { step(game, clip); });
+}
+
+Content& Content::run(Step step) {
+    return add([step = std::move(step)](Game& game, Clip& clip, bool asMirror) {
+        if (!asMirror) step(game, clip);
+    });
+}
+
+Content& Content::run(Action action) {
+    return run([action = std::move(action)](Game&, Clip&) { action(); });
+}
+
+Content& Content::passing(Frame frame) {
+    moment_ = {std::move(frame)};
+    return *this;
+}
+
+Content& Content::at(Frame frame) {
+    return passing(std::move(frame)).show([](Game&, Clip& clip) { clip.stop(); });
+}
+
+Content& Content::animation(Frame from, Frame rest) {
+    passing(std::move(from)).run([](Game& game, Clip&) { game.DisabledFunc(); });
+    moment_ = {rest, -1};
+    run([](Game& game, Clip&) { game.EnabledFunc(); });
+    return at(std::move(rest));
+}
+
+Content& Content::escape(Frame from, Frame last) {
+    passing(std::move(from)).run([](Game& game, Clip&) { game.beginEscape(); });
+    return at(std::move(last)).run([](Game& game, Clip&) { game.gotoAndStop(launcher::kEndPage); });
+}
+
+Content& Content::skipIf(Condition done, Frame stage) {
+    return show([done = std::move(done), stage = std::move(stage)](Game&, Clip& clip) {
+        if (done.holds()) clip.gotoAndStop(stage);
+    });
+}
+
+Content& Content::playIf(Condition due, Frame from) {
+    return run([due = std::move(due), from = std::move(from)](Game&, Clip& clip) {
+        if (due.holds()) clip.gotoAndPlay(from);
+    });
+}
+
+Content& Content::hideIf(Condition gone, std::string child) {
+    return show([gone = std::move(gone), child = std::move(child)](Game&, Clip& clip) {
+        clip[child].visible = !gone.holds();
+    });
+}
+
+Content& Content::door(Door door) {
+    skipIf([opens = door.opens] { return opens.any(); }, door.leadsTo);
+    return run([door = std::move(door)](Game&, Clip& clip) {
+        clip[door.clip].arm(door.event, [door, &clip] {
+            door.opens.set();
+            clip[door.clip].disarm();
+            door.plays ? clip.gotoAndPlay(*door.plays) : clip.gotoAndStop(door.leadsTo);
+        });
+    });
+}
+
+Content& Content::reward(Reward reward) {
+    return add([reward = std::move(reward)](Game& game, Clip& clip, bool asMirror) {
+        if (reward.taken.any()) return hide(clip, reward);
+        if (asMirror) return;
+        const Handling& usual = game.description.handling;
+        const Event event = reward.event.value_or(game.inventory.stack(reward.item) ? usual.takePiece : usual.take);
+        clip[reward.clip].arm(event, [&game, &clip, reward] { take(game, clip, reward); });
+    });
+}
+
+Content& Content::slots(std::vector<Slot> slots) {
+    for (Slot& slot : slots) {
+        add([slot = std::move(slot)](Game& game, Clip& clip, bool asMirror) {
+            Clip& place = clip[slot.clip];
+            const bool animated = place.symbol().labels.contains("a2");
+            if (animated) Content().animation("a2", "a3").bind(game, place, asMirror);
+            if (slot.filled.any()) place.gotoAndStop(animated ? Frame("a3") : Frame(2));
+        });
+    }
+    return *this;
+}
+
+Content& Content::child(std::string path, Content content) {
+    return add([path = std::move(path), content = std::move(content)](Game& game, Clip& clip, bool asMirror) {
+        content.bind(game, clip[path], asMirror);
+    });
+}
+
+Content& Content::mirror(std::string path, Content content) {
+    return show([path = std::move(path), content = std::move(content)](Game& game, Clip& clip) {
+        content.bind(game, clip[path], /*asMirror=*/true);
+    });
+}
+
+Content& Content::sets(Flags flags) {
+    return run([flags = std::move(flags)] { flags.set(); });
+}
+
+Content& Content::dials(DialLock lock) {
+    return run([lock = std::move(lock)](Game& game, Clip& clip) { lock.arm(game, clip); });
+}
+
+Content& Content::order(OrderLock lock) {
+    return run([lock = std::move(lock)](Game& game, Clip& clip) { lock.arm(game, clip); });
+}
+
+Content& Content::reveals(Item item, Condition when) {
+    return run([item, when = std::move(when)](Game& game, Clip&) {
+        if (when.allows()) game.inventory.icon(item).gotoAndStop(2);
+    });
+}
+
+Content& Content::hotspot(std::string child, std::string scene, Condition finished) {
+    return run([child = std::move(child), scene = std::move(scene), finished = std::move(finished)](Game& game,
+                                                                                                    Clip& clip) {
+        Clip& hotspot = clip[child];
+        if (finished.holds()) return hotspot.disarm();
+        hotspot.arm(Event::Click, [&game, &hotspot, scene] {
+            hotspot.disarm();
+            game.stepTo(scene);
+        });
+    });
+}
+
+Content& Content::followedBy(const Content& more) {
+    entries_.insert(entries_.end(), more.entries_.begin(), more.entries_.end());
+    moment_ = more.moment_;
+    return *this;
+}
+
+void Content::bind(Game& game, Clip& clip, bool asMirror) const {
+    if (clip.hasScripts()) return;
+    std::map<int, std::vector<decltype(Entry::act)>> scripts;
+    for (const Entry& entry : entries_) {
+        scripts[clip.frameNumber(entry.moment.frame) + entry.moment.offset].push_back(entry.act);
+    }
+    for (auto& script : scripts) {
+        clip.setScript(script.first, [&game, &clip, asMirror, frame = script.first, steps = std::move(script.second)] {
+            for (const auto& step : steps) {
+                if (clip.alive() && clip.currentFrame() == frame) step(game, clip, asMirror);
+            }
+        });
+    }
+    clip.runScript();
+}
+
+Content toolTarget(Condition done) { return Content().at("a1").skipIf(std::move(done), "a3").animation("a2", "a3"); }
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/locks.h"
+
+namespace engine {
+
+/// A child that opens the way to the next stage when it is tapped.
+struct Door {
+    std::string clip;
+    Flags opens;
+    Frame leadsTo = "a2";        ///< The stage behind it.
+    std::optional<Frame> plays;  ///< Its opening animation, if it has one.
+    Event event = Event::Click;
+};
+
+/// A child that is picked up: a reward, or something that lies about in a room.
+struct Reward {
+    std::string clip;
+    Item item = 0;
+    Flags taken;
+    std::vector<std::string> beside;  ///< Children that go with it, such as the tool that uncovered it.
+    /// Runs on every taking, with the flag set and before the item is held.
+    Action also;
+    /// Runs just before its pick-up flight, which a stack's further pieces do not have.
+    Action beforeFlight;
+    std::optional<Event> event;  ///< If it differs from the game's usual one.
+};
+
+/// One place of a slot target. Its clip is empty on frame 1 and filled on frame 2 or, if it has a fill
+/// animation from "a2", on "a3".
+struct Slot {
+    std::string clip;
+    Item item = 0;
+    Flags filled;
+    std::string zone;  ///< If it has a drop zone of its own.
+};
+
+/// What a clip does on its frames: a scene, a target, a lock or an examine view. It keeps no state;
+/// every stage follows from the game's flags, so the same description also drives the room's mirror.
+///
+///     Content().at("a1").skipIf(s.shovel_hitted, "a3").animation("a2", "a3").reward({...})
+///
+/// Steps belong to the frame last named, at first frame 1. They run in order each time the frame is
+/// shown, until one of them moves the clip on or removes it.
+class Content {
+public:
+    using Step = std::function<void(Game&, Clip&)>;
+
+    // Frames.
+    /// A stage on which the clip rests.
+    Content& at(Frame frame);
+    /// A frame that an animation runs through.
+    Content& passing(Frame frame);
+    /// Input is locked from `from` to the frame before `rest`. What follows belongs to `rest`.
+    Content& animation(Frame from, Frame rest);
+    /// The ending: play stops at `from`, and `last` leads to the end page.
+    Content& escape(Frame from, Frame last);
+
+    // Steps that a mirror shows as well.
+    Content& skipIf(Condition done, Frame stage);
+    Content& hideIf(Condition gone, std::string child);
+    Content& door(Door door);
+    Content& reward(Reward reward);
+    Content& slots(std::vector<Slot> slots);
+    /// Gives a child, or a descendant, its own content.
+    Content& child(std::string path, Content content);
+    /// Makes a child the mirror of some content: it shows the stage reached, and does nothing.
+    Content& mirror(std::string path, Content content);
+    Content& show(Step step);
+
+    // Steps that a mirror leaves out.
+    Content& sets(Flags flags);
+    Content& playIf(Condition due, Frame from);
+    Content& dials(DialLock lock);
+    Content& order(OrderLock lock);
+    /// Gives the item's icon its revealed look.
+    Content& reveals(Item item, Condition when = {});
+    /// A child that leads to another scene until that scene is finished.
+    Content& hotspot(std::string child, std::string scene, Condition finished = {});
+    Content& run(Step step);
+    Content& run(Action action);
+
+    /// Adds all the steps of another content, each on its own frame.
+    Content& followedBy(const Content& more);
+
+    /// Gives the clip its scripts and starts it, unless it has some already.
+    void bind(Game& game, Clip& clip, bool asMirror = false) const;
+
+private:
+    struct Moment {
+        Frame frame = 1;
+        int offset = 0;
+    };
+    struct Entry {
+        Moment moment;
+        std::function<void(Game&, Clip&, bool asMirror)> act;
+    };
+
+    Content& add(decltype(Entry::act) act);
+
+    Moment moment_;
+    std::vector<Entry> entries_;
+};
+
+/// The commonest target. It waits at "a1" until a drop rule sets `done` and plays "a2", and rests at
+/// "a3", to which further steps then belong.
+Content toolTarget(Condition done);
+
+}  // namespace engine

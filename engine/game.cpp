@@ -1,0 +1,141 @@
+// The scenes of a game and the ways between them. Its pages are in pages.cpp.
+#include "engine/game.h"
+
+#include "display/stage.h"
+#include "platform/storage.h"
+
+namespace engine {
+namespace {
+
+struct Arrow {
+    const char* clip;
+    std::string Scene::*way;
+};
+
+constexpr std::array<Arrow, 4> kArrows{{
+    {"Right_btn", &Scene::right},
+    {"Left_btn", &Scene::left},
+    {"Up_btn", &Scene::up},
+    {"Down_btn", &Scene::down},
+}};
+
+}  // namespace
+
+Game::Game(const launcher::Host& host, const std::string& art, MyVarCommon& state)
+    : HostedGame(host.stage, host.stage.library().scene(art)),
+      state(state),
+      host_(host),
+      record_(*this, host.storage.open(state.recordName)) {
+    setScript(launcher::kPlayPage, [this] { showPlayPage(); });
+    setScript(launcher::kInstructionsPage, [this] { showInstructions(); });
+    for (int frame = launcher::kFirstSceneFrame; frame < totalFrames(); ++frame) {
+        setScript(frame, [this] { enterScene(); });
+    }
+    setScript(launcher::kEndPage, [this] { showEndPage(); });
+}
+
+const Scene* Game::sceneAt(int frame) const {
+    const auto found = std::ranges::find(description.scenes, frame,
+                                         [this](const Scene& each) { return frameNumber(each.label); });
+    return found == description.scenes.end() ? nullptr : &*found;
+}
+
+bool Game::canContinueAt(int frame) const {
+    const Scene* place = sceneAt(frame);
+    return place && place->continuePoint;
+}
+
+/// The contents come last, since one of them may end the game: an exit that a save caught opening.
+void Game::enterScene() {
+    const Scene* place = sceneAt(currentFrame());
+    if (!place) throw std::logic_error("the scene '" + std::string(currentLabel()) + "' is not described");
+    // Whatever locked input in the last scene is gone, and cannot unlock it any more.
+    if (!flights.flying()) EnabledFunc();
+    zoom.reset();
+    if (place->continuePoint) record_.noteContinuePoint(currentFrame());
+    coomonfunscalls();
+    BtnVisible_Fun();
+    examine.showCloseButton();
+
+    Clip& clip = scene();
+    place->content.bind(*this, clip);
+    if (clip.alive()) zoom.enter(*place);
+}
+
+/// The one-time set-up, on the first scene after a new game or a continue.
+void Game::coomonfunscalls() {
+    if (once) return;
+    once = true;
+    showControls(kScenes);
+    for (const Arrow& arrow : kArrows) {
+        (*this)[arrow.clip].arm(Event::Down, [this, way = arrow.way] { pressArrow(way); });
+    }
+    if (description.pauses) (*this)["pause_btn"].arm(Event::Down, [this] { pauseGame(!(*this)["pauseBg"].visible); });
+
+    for (const Action& check : setChecks_) check();
+    runHook(description.hooks.settle);
+    inventory.funloop();
+    inventory.inventrys();
+    host_.ButtonClickFun();
+}
+
+void Game::BtnVisible_Fun() {
+    const Scene* place = sceneAt(currentFrame());
+    for (const Arrow& arrow : kArrows) {
+        const bool closesSpot = arrow.way == &Scene::down && place && place->closesSpots.empty();
+        (*this)[arrow.clip].visible = place && (zoom.MClip() ? closesSpot : !(place->*arrow.way).empty());
+    }
+}
+
+void Game::pressArrow(std::string Scene::*way) {
+    playSound("Button");
+    if (zoom.MClip()) return zoom.close();
+    stepTo(sceneAt(currentFrame())->*way);
+}
+
+void Game::stepTo(const std::string& label) {
+    const Navigation& navigation = description.navigation;
+    if (navigation.step == Time::zero()) return gotoAndStop(label);
+    if (navigation.stepLocks) DisabledFunc();
+    scene().after(navigation.step, [this, label, unlocks = navigation.stepLocks] {
+        if (unlocks) EnabledFunc();
+        gotoAndStop(label);
+    });
+}
+
+void Game::later(Time delay, Action action) {
+    if (delay == Time::zero()) return action();
+    after(delay, [this, play = play_, action = std::move(action)] {
+        if (play == play_) action();
+    });
+}
+
+void Game::beginEscape() {
+    DisabledFunc();
+    allremovedfuns();
+    cancel(tInt);
+    gameStatus = true;
+}
+
+/// The exit clean-up.
+void Game::allremovedfuns() {
+    cancel(gid);
+    gametimeStart = false;
+    for (const Arrow& arrow : kArrows) {
+        (*this)[arrow.clip].disarm();
+        (*this)[arrow.clip].visible = false;
+    }
+    if (description.pauses) (*this)["pause_btn"].disarm();
+    inventory.disarmIcons();
+}
+
+void Game::saveFun() {
+    if (!once) return;
+    // A piece that is being dragged is still the player's.
+    const Stack* stack = hand.owesPiece();
+    if (stack) ++stack->counter->value;
+    record_.write();
+    if (stack) --stack->counter->value;
+}
+
+}  // namespace engine

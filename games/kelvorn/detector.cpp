@@ -1,0 +1,47 @@
+// The detector. Anywhere it is dragged enlarged; in the shaft it trails the pointer and finds the diamond.
+#include "display/hit_test.h"
+#include "display/stage.h"
+#include "games/kelvorn/quarn4.h"
+
+namespace kelvorn {
+namespace {
+
+constexpr double kEnlarged = 3;
+constexpr double kCatchUp = 0.4;  ///< The share of the way to the pointer that it covers each frame.
+
+enum Look { Off = 1, Searching, Found };
+
+}  // namespace
+
+void Quarn4::switchDetectorOn() {
+    flights.called().scale = kEnlarged;
+    flights.called()["md26"].gotoAndStop(Searching);
+    if (currentLabel() != "f1") return;
+
+    hand.leaveCopyToGame();
+    stage().pointer().hide(*this);
+    s.EnterDone.set();
+    sweep_ = everyFrame([this] { EnterFun(); });
+}
+
+void Quarn4::EnterFun() {
+    Clip& copy = flights.called();
+    const Point next = copy.position + (stage().pointer().position() - copy.position) * kCatchUp;
+    if (next != copy.position) copy.tween({.duration = display::kFrameTime, .to = next, .ease = Ease::Linear});
+
+    const bool found = display::covers(scene()["Diamondhit"], next);
+    copy["md26"].gotoAndStop(found ? Found : Searching);
+    if (found) {
+        s.DiamondFind.set();
+        scene()["box1.diamond"].visible = true;
+    }
+}
+
+void Quarn4::switchDetectorOff() {
+    flights.called().scale = 1;
+    flights.called()["md26"].gotoAndStop(Off);
+    s.EnterDone.clear();
+    cancel(sweep_);
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,76 @@
+// The drop table, and what becomes of a tool after a use. The slot targets' rules come with their rooms.
+#include "games/kelvorn/quarn4.h"
+
+namespace kelvorn {
+
+void Quarn4::describeDrops() {
+    using enum Outcome;
+    const std::vector<Item> hookStick{HookStick, HookStickBack};
+    const std::vector<Item> magnet{Magnet, MagnetBack1, MagnetBack2, MagnetBack3};
+    const std::vector<Item> crowbar{Crowbar, CrowbarBack};
+    const Action checkBrush = [this] { BrushFun(); };
+    const Action checkKnife = [this] { KnifeFun(); };
+    const auto useUpDetector = [this](Clip&) { inventory.useUp(Detector); };
+
+    // clang-format off
+    description.rules = {
+        {.items = {Shovel},      .scene = "f28", .sets = s.shovel_hitted,      .debounce = 300ms},
+        {.items = {Brush},       .scene = "f10", .outcome = defer, .sets = s.brush1_hitted, .then = {700ms, checkBrush}, .debounce = 100ms},
+        {.items = {Brush},       .scene = "f23", .outcome = defer, .sets = s.brush2_hitted, .then = {800ms, checkBrush}, .debounce = 100ms},
+        {.items = hookStick,     .scene = "f15", .sets = s.hookstick1_hitted,  .debounce = 200ms},
+        {.items = hookStick,     .scene = "f9",  .sets = s.hookstick2_hitted,  .debounce = 200ms},
+        {.items = magnet,        .scene = "f8",  .sets = s.magnet1_hitted,     .debounce = 200ms},
+        {.items = magnet,        .scene = "f17", .sets = s.magnet2_hitted,     .debounce = 200ms},
+        {.items = magnet,        .scene = "f22", .sets = s.magnet3_hitted,     .debounce = 200ms},
+        {.items = {Knife},       .scene = "f18", .outcome = defer, .sets = s.knife1_hitted, .then = {200ms, checkKnife}, .debounce = 100ms},
+        {.items = {Knife},       .scene = "f27", .outcome = defer, .sets = s.knife2_hitted, .then = {200ms, checkKnife}, .debounce = 100ms},
+        {.items = {HammerStick}, .view = 2,      .sets = s.hammerstick_hitted, .debounce = 300ms},
+        {.items = {Hammer},      .scene = "f24", .sets = s.hammer_hitted,      .debounce = 300ms},
+        {.items = crowbar,       .scene = "f13", .sets = s.crowbar1_hitted,    .debounce = 100ms},
+        {.items = crowbar,       .scene = "f25", .sets = s.crowbar2_hitted,    .debounce = 100ms},
+        {.items = {Rope},        .view = 4,      .sets = s.rope_hitted,        .debounce = 300ms},
+        {.items = {RopeAnchor},  .scene = "f1",  .when = s.DiamondFind, .sets = s.ropeanchor_hitted, .also = useUpDetector, .debounce = 300ms},
+    };
+    // clang-format on
+}
+
+// The use checks: back to the strip after the first use, gone after the second.
+
+void Quarn4::BrushFun() { hand.useCheck(Brush, s.brush1_hitted && s.brush2_hitted); }
+
+void Quarn4::KnifeFun() { hand.useCheck(Knife, s.knife1_hitted && s.knife2_hitted); }
+
+// The tool returns. Each drop used the tool up; it comes back unless that was its last use.
+
+void Quarn4::HookstickFun() {
+    if (Flags(s.hookstick1_hitted, s.hookstick2_hitted).count() == 1) inventory.subtakeInv(HookStickBack);
+}
+
+void Quarn4::MagnetFun() {
+    if (s.magnet1_hitted && s.magnet2_hitted && s.magnet3_hitted) return;
+    const auto comesBack = [this](const Flag& used, Flag& back, Item item) {
+        if (!used || back) return false;
+        back.set();
+        inventory.subtakeInv(item);
+        return true;
+    };
+    comesBack(s.magnet1_hitted, s.magnet1Num, MagnetBack1) || comesBack(s.magnet2_hitted, s.magnet2Num, MagnetBack2) ||
+        comesBack(s.magnet3_hitted, s.magnet3Num, MagnetBack3);
+}
+
+void Quarn4::CrowbarFun() {
+    if (Flags(s.crowbar1_hitted, s.crowbar2_hitted).count() != 1 || s.crowbarsNum) return;
+    s.crowbarsNum.set();
+    inventory.subtakeInv(CrowbarBack);
+}
+
+void Quarn4::settle() {
+    s.EnterDone.clear();
+    BrushFun();
+    KnifeFun();
+    // A save during a stack's pop-up comes after the piece is taken and before its tool is back.
+    if ((s.round1Num && !s.magnet1Num) || (s.round2Num && !s.magnet2Num)) MagnetFun();
+    if (s.shell3Num || s.stick3Num) CrowbarFun();
+}
+
+}  // namespace kelvorn

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/game.h"
+#include "games/kelvorn/state.h"
+
+namespace kelvorn {
+
+using namespace engine;
+
+/// Kelvorn: a sunlit reef of seven rooms in a row, and the way up from it.
+class Quarn4 : public Game {
+public:
+    Quarn4(const launcher::Host& host, MyVar4& state);
+
+private:
+    // quarn4.cpp
+    void describeHandling();
+    void describeStacks();
+    void describeExamineViews();
+
+    // rooms.cpp
+    void addForum();
+    void addShaft();
+    void addRotunda();
+    void addKelpGrove();
+    void addTheatre();
+    void addGarden();
+    void addGrotto();
+
+    // drops.cpp
+    void describeDrops();
+    void BrushFun();
+    void KnifeFun();
+    void HookstickFun();
+    void MagnetFun();
+    void CrowbarFun();
+    void settle();
+
+    // detector.cpp
+    void switchDetectorOn();
+    void EnterFun();
+    void switchDetectorOff();
+
+    MyVar4& s;
+    display::Timer sweep_{};
+};
+
+}  // namespace kelvorn

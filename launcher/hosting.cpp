@@ -1,0 +1,122 @@
+// Wiring the hosted game's controls, starting play, and the ways of leaving.
+#include "launcher/ads.h"
+
+namespace launcher {
+
+using display::Event;
+
+namespace {
+
+/// This slot's again button leads to the menu, not to its play page.
+constexpr int kSlotThatLeavesOnAgain = 6;
+
+}  // namespace
+
+void Ads::buttonFun() {
+    const HostedGame& game = *hostedGame();
+    wire(game["again_btn"], Event::Down, tmc == kSlotThatLeavesOnAgain ? &Ads::playNow : &Ads::playNow2);
+    wire(game["next_btns"], Event::Click, &Ads::nxtpage);
+    wire(game["hint"], Event::Click, &Ads::hint_Fun);
+    if (game["loadbtn"].currentFrame() == kContinueOffered) wire(game["loadbtn"], Event::Click, &Ads::loadbtn_fun);
+    if (Clip* next = game.find("nxt_level")) wire(*next, Event::Click, &Ads::nxt_levelbtn_fun);
+    ButtonClickFun();
+}
+
+/// The controls live as long as the game, which shows each on its own pages, so they are the same
+/// whatever page asks.
+void Ads::ButtonClickFun() {
+    const HostedGame* game = hostedGame();
+    if (!game) return;
+    wire((*game)["rateBtn"], Event::Click, &Ads::rtnpage);
+    wire((*game)["more_btn"], Event::Click, &Ads::morebtn_fun);
+    wire((*game)["hm_btn"], Event::Click, &Ads::hmbtn_Fun);
+}
+
+void Ads::nxtpage() {
+    HostedGame& game = *hostedGame();
+    playSound("Button");
+    game.gametimeStart = true;
+    game.gameStatus = false;
+    startScoreTick();
+    game.gotoAndStop(kFirstScene);
+    pinDragArea();
+    initAds();
+    ButtonClickFun();
+}
+
+/// Runs after the game's own handler, which has restored `timeCnt` and the scene.
+void Ads::loadbtn_fun() {
+    HostedGame& game = *hostedGame();
+    if (game["loadbtn"].currentFrame() != kContinueOffered) return;
+    game.gametimeStart = true;
+    startScoreTick();
+    startCountdown();
+    ButtonClickFun();
+}
+
+void Ads::setUpLeaveDialog() {
+    Clip& dialog = child("HomeMc");
+    dialog.visible = false;
+    wireButton(dialog["hmeYesBtn"], [this] { HomeYesFunc(); });
+    wireButton(dialog["hmeNoBtn"], [this] { HomeNoFunc(); });
+}
+
+void Ads::hmbtn_Fun() {
+    child("HomeMc").visible = true;
+    stopTicks();
+}
+
+void Ads::HomeNoFunc() {
+    child("HomeMc").visible = false;
+    if (!hostedGame() || !hostedGame()->gametimeStart) return;
+    startScoreTick();
+    startCountdown();
+}
+
+void Ads::HomeYesFunc() {
+    child("HomeMc").visible = false;
+    if (!hostedGame()) return;
+    takeGameDown(/*save=*/true);
+    returnToMenu();
+}
+
+void Ads::playNow() {
+    takeGameDown(/*save=*/false);
+    returnToMenu();
+}
+
+void Ads::playNow2() {
+    playSound("Button");
+    hostedGame()->gotoAndStop(kPlayPage);
+    ButtonClickFun();
+}
+
+void Ads::nxt_levelbtn_fun() {
+    const int next = tmc.value() + 1;
+    takeGameDown(/*save=*/false);
+    if (!holdsGame(next)) return returnToMenu();
+    tmc = next;
+    child("red2").gotoAndStop(kLoaderRequest);
+    child("red2").gotoAndStop(kLoaderShowing);
+}
+
+/// Both ticks, and all else that the game has running, end with its clip.
+void Ads::takeGameDown(bool save) {
+    HostedGame& game = *hostedGame();
+    playSound("Button");
+    game.gametimeStart = false;
+    if (save) game.saveFun();
+    game.remove();
+    showBackdrop(false);
+    myVar = {};
+    child("watch_vid").visible = false;
+    child("txt").visible = true;
+    child("red2").gotoAndStop(kLoaderIdle);
+}
+
+void Ads::returnToMenu() {
+    tmc.reset();
+    child("lmc").gotoAndStop(1);
+}
+
+}  // namespace launcher

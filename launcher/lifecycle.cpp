@@ -1,0 +1,59 @@
+// Losing the network, and going to the background and back.
+#include <utility>
+
+#include "launcher/ads.h"
+
+namespace launcher {
+
+using namespace std::chrono_literals;
+
+void Ads::listenToDevice() {
+    platform::Lifecycle& app = device_.lifecycle;
+    device_.network.changed.listen([this] { isConnectionOn(); });
+    app.activated.listen([this] { onResume(); });
+    app.deactivated.listen([this] { handleDeactivate(); });
+    // No key gets handling of its own: Back does whatever the platform does.
+    if (app.cpuArchitecture() == "ARM") app.activated.listen([&app] { app.keepAwake(); });
+
+    wireButton(child("popUp.okBtn"), [this, &app] {
+        saveHostedGame();
+        app.quit();
+    });
+}
+
+void Ads::isConnectionOn() {
+    // Without a list, the last answer stands.
+    if (const auto interfaces = device_.network.interfaces(); interfaces && !interfaces->empty()) {
+        hasWifi = std::ranges::any_of(*interfaces, &platform::Network::Interface::active);
+    }
+    if (hasWifi) {
+        child("popUp").visible = false;
+        if (std::exchange(gameInterPause, false) && gametimeStart) outreach_.showSmartBanner();
+    } else if (atMenuFrame()) {
+        gameInterPause = true;
+        after(1000ms, [this] {
+            if (!gameInterPause) return;
+            device_.sound.stopAll();
+            child("popUp").visible = true;
+        });
+    }
+}
+
+void Ads::handleDeactivate() {
+    freezeAdBreak();
+    if (atMenuFrame()) timedeactive = true;
+    saveHostedGame();
+}
+
+void Ads::onResume() {
+    timedeactive = false;
+    thawAdBreak();
+    resumeLoadingAnimation();
+}
+
+void Ads::saveHostedGame() {
+    HostedGame* game = hostedGame();
+    if (game && game->currentFrame() >= kFirstSceneFrame) game->saveFun();
+}
+
+}  // namespace launcher

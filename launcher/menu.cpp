@@ -1,0 +1,100 @@
+// The menu, the loading screen, and the creation of the chosen game.
+#include "launcher/ads.h"
+
+namespace launcher {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Frames of the loading animation.
+constexpr int kLoadingResumes = 200;
+constexpr int kLoadingWaitsForForeground = 201;
+constexpr int kLoadingShowsAd = 204;
+constexpr int kLoadingEnd = 219;
+
+}  // namespace
+
+void Ads::showMenuFrame() {
+    setUpLeaveDialog();
+    setUpHintOffer();
+    setUpAdBreak();
+    setUpLoader();
+    setUpMenuPages();
+
+    Clip& notice = child("popUp1");
+    notice.visible = false;
+    notice["okBtn"].arm(display::Event::Click, [&notice] { notice.visible = false; });
+
+    outreach_.showSmartBanner();
+    isConnectionOn();
+}
+
+void Ads::setUpMenuPages() {
+    Clip& menu = child("lmc");
+    menu.setScript(1, [this, &menu] {
+        startFun(1, 6);
+        wireButton(menu["n1"], [&menu] { menu.nextFrame(); });
+    });
+    menu.setScript(2, [this, &menu] {
+        startFun(7, 8);
+        wireButton(menu["n2"], [&menu] { menu.prevFrame(); });
+    });
+    menu.runScript();
+}
+
+void Ads::startFun(int first, int last) {
+    child("watch_vid").visible = false;
+    for (int slot = first; slot <= last; ++slot) {
+        if (!holdsGame(slot)) continue;
+        child("lmc.m" + std::to_string(slot)).arm(display::Event::Click, [this, slot] { m_load(slot); });
+    }
+}
+
+bool Ads::holdsGame(int slot) const { return slot < std::ssize(nArr) && nArr[slot].create; }
+
+void Ads::m_load(int slot) {
+    if (tmc) return;
+    playSound("Button");
+    tmc = slot;
+    child("txt").text = "tmc";
+    child("red2").gotoAndStop(kLoaderShowing);
+}
+
+void Ads::setUpLoader() {
+    Clip& loader = child("red2");
+    loader.setScript(kLoaderRequest, [this] { outreach_.VideoAdRequestFun(); });
+    loader.setScript(kLoaderDone, [this] { LoadCompleteFun(); });
+    loader.setScript(kLoaderShowing, [this] { runLoadingAnimation(); });
+}
+
+void Ads::runLoadingAnimation() {
+    Clip& loading = child("red2.load_mc");
+    loading.setScript(kLoadingWaitsForForeground, [this, &loading] {
+        if (timedeactive) loading.stop();
+    });
+    loading.setScript(kLoadingShowsAd, [this] { outreach_.showPendingInterstitial(); });
+    loading.setScript(kLoadingEnd, [this] { child("red2").gotoAndStop(kLoaderDone); });
+    loading.after(1000ms, [&loading] { loading.gotoAndPlay(2); });
+}
+
+void Ads::resumeLoadingAnimation() {
+    Clip* loading = find("red2.load_mc");
+    if (loading && loading->currentFrame() >= kLoadingResumes) loading->play();
+}
+
+void Ads::LoadCompleteFun() {
+    if (!tmc) return;
+    const Host host{stage(), device_.sound, device_.storage, [this] { ButtonClickFun(); }};
+    currentSWF = &child("red").add(nArr[*tmc].create(host));
+    showBackdrop(true);
+    currentSWF->gotoAndStop(kPlayPageFrame);
+    currentSWF->after(3ms, [this] { buttonFun(); });
+}
+
+void Ads::showBackdrop(bool hosting) {
+    child("black").gotoAndStop(hosting ? 2 : 1);
+    child("lmc").visible = !hosting;
+}
+
+}  // namespace launcher

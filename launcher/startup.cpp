@@ -1,0 +1,89 @@
+// From construction to the menu frame: the intro and the two title pages.
+#include "display/stage.h"
+#include "launcher/ads.h"
+
+namespace launcher {
+
+using display::Event;
+
+namespace {
+
+constexpr int kTitleFrame = 2;
+constexpr int kSecondPageFrame = 3;
+constexpr int kIntroEnd = 254;
+
+}  // namespace
+
+Ads::Ads(display::Stage& stage, platform::Device device, platform::Services services, Settings settings,
+         GameList games)
+    : Clip(stage, stage.library().scene("launcher/launcher")),
+      device_(device),
+      outreach_(device, services, std::move(settings)),
+      nArr(std::move(games)) {
+    setScript(kTitleFrame, [this] { showTitlePage(); });
+    setScript(kSecondPageFrame, [this] { showSecondPage(); });
+    setScript("main", [this] { showMenuFrame(); });
+    startUp();
+}
+
+void Ads::startUp() {
+    child("popUp").visible = false;
+    listenToDevice();
+    outreach_.VideoAdRequestFun();
+
+    Clip& intro = child("intro");
+    intro.setScript(kIntroEnd, [this] { gotoAndStop(kTitleFrame); });
+    intro.gotoAndPlay(2);
+}
+
+void Ads::showTitlePage() {
+    outreach_.preloadInterstitialAd();
+    wire(child("more_btn"), Event::Click, &Ads::morebtn_fun);
+    wire(child("rateBtn"), Event::Click, &Ads::rtnpage);
+    wire(child("play_btn"), Event::Down, &Ads::playNow1);
+    child("privacy").arm(Event::Down, [this] {
+        playSound("Button");
+        outreach_.openPrivacyPage();
+    });
+}
+
+void Ads::showSecondPage() {
+    wire(child("more_btn"), Event::Click, &Ads::morebtn_fun);
+    wire(child("rateBtn"), Event::Click, &Ads::rtnpage);
+    wire(child("next_btns"), Event::Down, &Ads::nxtpage1);
+}
+
+void Ads::playNow1() {
+    playSound("Button");
+    gotoAndStop(kSecondPageFrame);
+}
+
+void Ads::nxtpage1() {
+    playSound("Button");
+    gametimeStart = true;
+    gotoAndStop("main");
+}
+
+void Ads::rtnpage() {
+    playSound("Button");
+    outreach_.showRatingsPageNow();
+}
+
+void Ads::morebtn_fun() {
+    playSound("Button");
+    outreach_.openMoreGames();
+}
+
+void Ads::wire(Clip& control, Event event, Handler handler) {
+    // Under a key of its own, since the game too listens to its continue button.
+    control.arm(event, [this, handler] { (this->*handler)(); }, "launcher");
+}
+
+void Ads::wireButton(Clip& button, display::Action action) {
+    button.arm(Event::Click, [this, action = std::move(action)] {
+        playSound("Button");
+        action();
+    });
+}
+
+}  // namespace launcher

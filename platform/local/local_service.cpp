@@ -1,0 +1,45 @@
+#include "platform/local/local_service.h"
+
+namespace platform::local {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto kAnswerTime = 50ms;
+constexpr auto kFailureTime = 5s;
+
+}  // namespace
+
+LocalService::LocalService(display::Clip& overlay, Device device)
+    : layer_(overlay.addScene("platform/layer")), device_(device) {}
+
+bool LocalService::online() const {
+    const auto interfaces = device_.network.interfaces();
+    return interfaces && std::ranges::any_of(*interfaces, &Network::Interface::active);
+}
+
+void LocalService::later(display::Action action) { layer_.after(kAnswerTime, std::move(action)); }
+
+void LocalService::answer(display::Action succeed, display::Action fail) {
+    if (online()) {
+        later(std::move(succeed));
+        return;
+    }
+    // An interval that ends itself, not a timeout: retries go on for as long as the network is away,
+    // and are nothing that the app is busy with.
+    const auto timer = std::make_shared<display::Timer>();
+    *timer = layer_.every(kFailureTime, [this, timer, fail = std::move(fail)] {
+        layer_.cancel(*timer);
+        fail();
+    });
+}
+
+display::Clip& LocalService::showAdvert(const std::string& scene) {
+    display::Clip& shown = layer_.addScene(scene);
+    display::Clip& advert = shown["advert"];
+    advert.gotoAndStop(advertsShown_++ % advert.totalFrames() + 1);
+    return shown;
+}
+
+}  // namespace platform::local

@@ -1,0 +1,147 @@
+#include "platform/sdl/painter.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <span>
+
+namespace platform::sdl {
+
+using display::Matrix;
+using display::Point;
+using display::Rect;
+
+namespace {
+
+constexpr double kTextDensity = 2;
+constexpr Uint8 kPressedBrightness = 200;
+constexpr double kGlowReach = 2;
+constexpr int kGlowCopies = 8;
+constexpr double kGlowCopyAlpha = 0.35;
+
+Owned<SDL_Surface> silhouette(SDL_Surface& picture) {
+    auto white = owned(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0), "cannot make a glow");
+    const std::size_t count = static_cast<std::size_t>(white->pitch) / sizeof(Uint32) * white->h;
+    for (Uint32& pixel : std::span(static_cast<Uint32*>(white->pixels), count)) pixel |= 0x00FFFFFFU;
+    return white;
+}
+
+SDL_Rect inPixels(const Rect& rect) {
+    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {whole(rect.x), whole(rect.y), whole(rect.width), whole(rect.height)};
+}
+
+void tint(SDL_Texture& texture, std::uint32_t rgb) {
+    SDL_SetTextureColorMod(&texture, rgb >> 16U & 0xFFU, rgb >> 8U & 0xFFU, rgb & 0xFFU);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, std::filesystem::path artFolder)
+    : renderer_(renderer), art_(std::move(artFolder)), textures_(renderer) {
+    TTF_Init();
+}
+
+Painter::~Painter() {
+    fonts_.clear();
+    TTF_Quit();
+}
+
+void Painter::paint(const display::DrawList& list) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    toOutput_ = Matrix::scaling(width / display::kStageRect.width, height / display::kStageRect.height);
+
+    textures_.beginFrame();
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer_);
+    for (const display::DrawItem& item : list) {
+        const SDL_Rect window = inPixels(toOutput_.map(item.window));
+        SDL_RenderSetClipRect(&renderer_, item.window == display::kStageRect ? nullptr : &window);
+        if (item.picture) {
+            if (item.glow) paintGlow(item);
+            paintPicture(item);
+        } else {
+            paintText(item);
+        }
+    }
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+Owned<SDL_Surface> Painter::load(const std::string& texture) const {
+    const std::filesystem::path file = art_ / texture;
+    return owned(IMG_Load(file.c_str()), "the baked art is missing or damaged: " + file.string());
+}
+
+void Painter::paintPicture(const display::DrawItem& item) {
+    const display::Picture& picture = *item.picture;
+    SDL_Texture& texture = textures_.get(picture.texture, [&] { return load(picture.texture); });
+    SDL_SetTextureBlendMode(&texture, picture.opaque && item.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    tint(texture, item.pressed ? kPressedBrightness * 0x010101U : 0xFFFFFFU);
+    place(texture, picture.box, item.toStage, item.alpha);
+}
+
+/// A ring of faint white copies of the picture's silhouette.
+void Painter::paintGlow(const display::DrawItem& item) {
+    const display::Picture& picture = *item.picture;
+    SDL_Texture& white = textures_.get("glow " + picture.texture, [&] { return silhouette(*load(picture.texture)); });
+    for (int copy = 0; copy < kGlowCopies; ++copy) {
+        const Point offset = Matrix::rotation(360.0 * copy / kGlowCopies).map(Point{kGlowReach, 0});
+        place(white, picture.box, Matrix::translation(offset) * item.toStage, item.alpha * kGlowCopyAlpha);
+    }
+}
+
+TTF_Font& Painter::font(const display::TextStyle& style) {
+    const int size = static_cast<int>(std::lround(style.size * kTextDensity));
+    Owned<TTF_Font>& font = fonts_[{style.font, size}];
+    if (!font) {
+        const std::filesystem::path file = art_ / "fonts" / style.font;
+        font = owned(TTF_OpenFont(file.c_str(), size), "the baked art is missing or damaged: " + file.string());
+    }
+    return *font;
+}
+
+void Painter::paintText(const display::DrawItem& item) {
+    const display::TextStyle& style = *item.style;
+    TTF_Font& face = font(style);
+    const std::string line = item.caret ? item.text + "|" : item.text;
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(&face, line.c_str(), &width, &height) != 0 || width == 0) return;
+
+    SDL_Texture& texture = textures_.get(style.font + std::to_string(style.size) + " " + line, [&] {
+        return owned(TTF_RenderUTF8_Blended(&face, line.c_str(), {255, 255, 255, 255}), "cannot draw text");
+    });
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const Rect pixels{-style.anchor * width, -1.0 * TTF_FontAscent(&face), 1.0 * width, 1.0 * height};
+    tint(texture, style.colour);
+    place(texture, Matrix::scaling(1 / kTextDensity, 1 / kTextDensity).map(pixels), item.toStage, item.alpha);
+}
+
+void Painter::place(SDL_Texture& texture, const Rect& box, const Matrix& toStage, double alpha) {
+    const Matrix matrix = toOutput_ * toStage;
+    const auto opacity = static_cast<Uint8>(std::lround(std::min(alpha, 1.0) * SDL_ALPHA_OPAQUE));
+    if (matrix.b == 0 && matrix.c == 0 && matrix.a > 0 && matrix.d > 0) {
+        const Rect target = matrix.map(box);
+        const SDL_FRect upright{static_cast<float>(target.x), static_cast<float>(target.y),
+                                static_cast<float>(target.width), static_cast<float>(target.height)};
+        SDL_SetTextureAlphaMod(&texture, opacity);
+        SDL_RenderCopyF(&renderer_, &texture, nullptr, &upright);
+        return;
+    }
+
+    // Two triangles, since a turned picture on a stretched stage is no longer a rectangle. They take
+    // their tint from the corners instead of the texture.
+    SDL_Color colour{.a = opacity};
+    SDL_GetTextureColorMod(&texture, &colour.r, &colour.g, &colour.b);
+    const auto corner = [&](float u, float v) {
+        const Point at = matrix.map(Point{box.x + u * box.width, box.y + v * box.height});
+        return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, colour, {u, v}};
+    };
+    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(&renderer_, &texture, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+}
+
+}  // namespace platform::sdl

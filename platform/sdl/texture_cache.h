@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "platform/sdl/handles.h"
+
+namespace platform::sdl {
+
+/// Textures made on demand, and dropped least recently used first once they exceed a budget.
+class TextureCache {
+public:
+    static constexpr std::size_t kBudget = std::size_t{48} << 20U;
+
+    explicit TextureCache(SDL_Renderer& renderer, std::size_t budget = kBudget)
+        : renderer_(renderer), budget_(budget) {}
+
+    /// Textures used since this call are on screen, and stay whatever the budget.
+    void beginFrame() { ++frame_; }
+    SDL_Texture& get(const std::string& key, const std::function<Owned<SDL_Surface>()>& make);
+    void clear();
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        Owned<SDL_Texture> texture;
+        std::size_t bytes;
+        std::uint64_t lastUsed;
+    };
+
+    void makeRoom(std::size_t needed);
+
+    SDL_Renderer& renderer_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace platform::sdl

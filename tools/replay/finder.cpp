@@ -1,0 +1,112 @@
+#include "tools/replay/finder.h"
+
+#include <fmt/format.h>
+
+#include "display/hit_test.h"
+#include "tools/replay/route.h"
+
+namespace replay {
+
+using display::Rect;
+
+namespace {
+
+void collect(Clip& clip, std::vector<Clip*>& clips) {
+    clips.push_back(&clip);
+    for (const auto& child : clip.children()) collect(*child, clips);
+}
+
+/// The depths from the root down, which order clips from the back to the front.
+std::vector<int> stacking(const Clip& clip) {
+    std::vector<int> depths = clip.parent() ? stacking(*clip.parent()) : std::vector<int>{};
+    depths.push_back(clip.depth());
+    return depths;
+}
+
+/// Points all over the visible part of its tap area, the nearest to the middle first.
+std::vector<Point> samplesOf(const Clip& clip) {
+    constexpr int kRings = 7;
+    const Rect box = display::tapBounds(clip).intersected(display::shownBounds(clip));
+    std::vector<Point> points;
+    for (int ring = 0; ring <= kRings && !box.empty(); ++ring) {
+        for (int row = -ring; row <= ring; ++row) {
+            for (int column = -ring; column <= ring; column += std::abs(row) == ring ? 1 : 2 * ring) {
+                points.push_back(box.centre() + Point{column * box.width, row * box.height} * (1.0 / (2 * kRings + 1)));
+            }
+        }
+    }
+    return points;
+}
+
+bool isInTheWay(const Clip* taker, const Clip& clip) {
+    if (!taker || taker == &clip) return false;
+    if (isInside(*taker, clip)) return clip.listens() && taker->listens();
+    return stacking(*taker) > stacking(clip);
+}
+
+void requireNoOverlap(Clip& root, Clip& clip, Point point) {
+    clip.mouseEnabled = false;
+    const Clip* beneath = display::tapTarget(root, point);
+    clip.mouseEnabled = true;
+    if (beneath && beneath->listens() && !isInside(clip, *beneath) && !isInside(*beneath, clip)) {
+        throw Failure(fmt::format("the tap areas of {} and {} overlap at {:.0f} {:.0f}", clip.path(), beneath->path(),
+                                  point.x, point.y));
+    }
+}
+
+}  // namespace
+
+std::vector<Clip*> allClips(Clip& root) {
+    std::vector<Clip*> clips;
+    collect(root, clips);
+    return clips;
+}
+
+bool isShown(const Clip& clip) { return !display::shownBounds(clip).empty(); }
+
+bool isInside(const Clip& clip, const Clip& ancestor) {
+    return clip.parent() && (clip.parent() == &ancestor || isInside(*clip.parent(), ancestor));
+}
+
+Clip* findClip(Clip& root, const std::string& name) {
+    const std::string last = name.substr(name.rfind('.') + 1);
+    Clip* best = nullptr;
+    std::pair<bool, bool> bestRank;
+    for (Clip* clip : allClips(root)) {
+        if (clip->name() != last || !("." + clip->path()).ends_with("." + name)) continue;
+        const std::pair rank{isShown(*clip), clip->listens()};
+        if (best && rank < bestRank) continue;
+        best = clip;
+        bestRank = rank;
+    }
+    return best;
+}
+
+std::optional<Point> reachablePoint(Clip& root, Clip& clip) {
+    for (const Point point : samplesOf(clip)) {
+        if (display::covers(clip, point) && !isInTheWay(display::tapTarget(root, point), clip)) return point;
+    }
+    return std::nullopt;
+}
+
+void requireFingerSized(const Clip& clip) {
+    constexpr double kRounding = 0.01;
+    const Rect box = display::tapBounds(clip);
+    if (std::min(box.width, box.height) + kRounding < display::kFinger) {
+        throw Failure(fmt::format("expected {} to fit a finger, found a hit area of {:.0f} x {:.0f}", clip.path(),
+                                  box.width, box.height));
+    }
+}
+
+void auditTapAreas(Clip& root) {
+    for (Clip* clip : allClips(root)) {
+        if (!clip->listens()) continue;
+        for (const Point point : samplesOf(*clip)) {
+            if (display::tapTarget(root, point) != clip) continue;
+            requireFingerSized(*clip);
+            requireNoOverlap(root, *clip, point);
+        }
+    }
+}
+
+}  // namespace replay

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "display/clip.h"
+
+// Finding things on the screen as a route names them.
+namespace replay {
+
+using display::Clip;
+using display::Point;
+
+/// Every clip under the root, from the back to the front.
+std::vector<Clip*> allClips(Clip& root);
+bool isShown(const Clip& clip);
+bool isInside(const Clip& clip, const Clip& ancestor);
+
+/// The best clip whose path ends in `name`: shown before hidden, then listening, then topmost.
+Clip* findClip(Clip& root, const std::string& name);
+
+/// The point nearest its middle at which no other clip is in the way of a tap.
+std::optional<Point> reachablePoint(Clip& root, Clip& clip);
+
+/// Throws a Failure if it is smaller than a finger.
+void requireFingerSized(const Clip& clip);
+/// Throws a Failure unless all that can be tapped now fits a finger and overlaps nothing else that can.
+void auditTapAreas(Clip& root);
+
+}  // namespace replay
