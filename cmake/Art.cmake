@@ -26,7 +26,9 @@ function(bake_scenes module)
         cmake_path(GET scene STEM stem)
         set(manifest ${ART_DIR}/${module}/${stem}.json)
         add_custom_command(OUTPUT ${manifest}
-            COMMAND bake ${scene} --name ${module}/${stem} --art ${ART_DIR} --cache ${ART_CACHE}
+            # The build already keeps every core busy; librsvg's own threads would only get in the way.
+            COMMAND ${CMAKE_COMMAND} -E env RAYON_NUM_THREADS=1
+                $<TARGET_FILE:bake> ${scene} --name ${module}/${stem} --art ${ART_DIR} --cache ${ART_CACHE}
             DEPENDS bake ${scene} ${kits}
             COMMENT "Baking ${module}/${stem}")
         list(APPEND manifests ${manifest})

@@ -5,7 +5,7 @@ function(add_module name)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
-# A game: its code, on the engine alone, and its art.
+# A game: its code, on the engine alone, and its art. tests/ plays the walkthrough.play in its folder.
 function(add_game name)
     add_module(${name} SOURCES ${ARGN} PUBLIC hosted_game PRIVATE engine)
     bake_scenes(${name})

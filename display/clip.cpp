@@ -76,7 +76,8 @@ void Clip::retire() {
 int Clip::depth() const {
     if (!parent_) return 0;
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Clip>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Clip>::get) -
+                            siblings.begin());
 }
 
 void Clip::setDepth(int depth) {
@@ -85,7 +86,8 @@ void Clip::setDepth(int depth) {
     const auto from = siblings.begin() + this->depth();
     std::unique_ptr<Clip> self = std::move(*from);
     siblings.erase(from);
-    siblings.insert(siblings.begin() + std::clamp(depth, 0, static_cast<int>(siblings.size())), std::move(self));
+    siblings.insert(siblings.begin() + std::clamp(depth, 0, static_cast<int>(siblings.size())),
+                    std::move(self));
 }
 
 void Clip::raise() { setDepth(std::numeric_limits<int>::max()); }
@@ -114,7 +116,9 @@ void Clip::disarm() {
     listeners_.clear();
 }
 
-bool Clip::listens() const { return !listeners_.empty() || (symbol_.text && symbol_.text->editableLength > 0); }
+bool Clip::listens() const {
+    return !listeners_.empty() || (symbol_.text && symbol_.text->editableLength > 0);
+}
 
 void Clip::dispatch(Event event) {
     const std::vector<Listener> listeners = listeners_;  // A copy: listeners come and go while they run.
@@ -140,7 +144,8 @@ void Clip::stopTween() { stage_.scheduler().stopTween(*this); }
 
 Matrix Clip::toParent() const {
     Matrix matrix = Matrix::translation(position);
-    if (rotation != 0 || scale != 1) matrix = matrix * Matrix::rotation(rotation) * Matrix::scaling(scale, scale);
+    if (rotation != 0 || scale != 1)
+        matrix = matrix * Matrix::rotation(rotation) * Matrix::scaling(scale, scale);
     if (placement_.motion.keys.empty() || !parent_) return matrix;
     return matrix * placement_.motion.matrixAt(parent_->exactFrame());
 }

@@ -21,7 +21,8 @@ std::string_view Clip::currentLabel() const {
 }
 
 int Clip::frameNumber(const Frame& frame) const {
-    if (const auto found = symbol_.labels.find(frame.label); found != symbol_.labels.end()) return found->second;
+    if (const auto found = symbol_.labels.find(frame.label); found != symbol_.labels.end())
+        return found->second;
     if (frame.number >= 1 && frame.number <= totalFrames()) return frame.number;
     throw ArtError("'" + path() + "' has no frame " +
                    (frame.label.empty() ? std::to_string(frame.number) : frame.label));
@@ -81,7 +82,8 @@ void Clip::runScript() {
 void Clip::showChildrenOf(int frame) {
     std::size_t depth = 0;
     for (const Symbol& wanted : symbol_.children) {
-        const auto existing = std::ranges::find(children_, &wanted, [](auto& each) { return &each->placement_; });
+        const auto existing =
+            std::ranges::find(children_, &wanted, [](auto& each) { return &each->placement_; });
         if (existing == children_.end()) {
             if (!wanted.presentOn(frame)) continue;
             auto child = std::make_unique<Clip>(stage_, wanted, frame);

@@ -1,12 +1,12 @@
 #include "display/hit_test.h"
 
-
-
 namespace display {
 namespace {
 
 /// Text is measured only where it is drawn; for taps and layout, one em square stands in for it.
-Rect textBox(const TextStyle& style) { return {-style.anchor * style.size, -style.size, style.size, style.size}; }
+Rect textBox(const TextStyle& style) {
+    return {-style.anchor * style.size, -style.size, style.size, style.size};
+}
 
 Rect boundsUnder(const Clip& clip, const Matrix& toStage) {
     const Symbol& symbol = clip.symbol();

@@ -1,13 +1,27 @@
 #include "display/manifest.h"
 
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 namespace display {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Point, x, y)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rect, x, y, width, height)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Matrix, a, b, c, d, tx, ty)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Mask, width, edges)
+
+/// Stored as the lengths between its edges, which are far shorter numbers.
+void to_json(nlohmann::json& node, const Mask& mask) {
+    std::vector<int> runs(mask.edges.size());
+    std::adjacent_difference(mask.edges.begin(), mask.edges.end(), runs.begin());
+    node = {{"width", mask.width}, {"runs", runs}};
+}
+
+void from_json(const nlohmann::json& node, Mask& mask) {
+    node.at("width").get_to(mask.width);
+    node.at("runs").get_to(mask.edges);
+    std::partial_sum(mask.edges.begin(), mask.edges.end(), mask.edges.begin());
+}
+
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Picture, texture, box, mask, opaque)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TextStyle, font, size, colour, anchor, initialText, editableLength)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Pose, x, y, rotation, scaleX, scaleY, alpha)
@@ -49,7 +63,7 @@ constexpr bool kIsOptional<std::optional<T>> = true;
 
 }  // namespace
 
-void to_json(json& node, const Symbol& symbol) {  // NOLINT(readability-identifier-naming)
+void to_json(json& node, const Symbol& symbol) {
     node = json::object();
     eachMember(symbol, [&]<class T>(const char* key, const T& value, bool atDefault) {
         if (atDefault) return;
@@ -61,7 +75,7 @@ void to_json(json& node, const Symbol& symbol) {  // NOLINT(readability-identifi
     });
 }
 
-void from_json(const json& node, Symbol& symbol) {  // NOLINT(readability-identifier-naming)
+void from_json(const json& node, Symbol& symbol) {
     if (!node.is_object()) throw ArtError("a clip is not an object");
     eachMember(symbol, [&]<class T>(const char* key, T& value, bool /*atDefault*/) {
         const auto found = node.find(key);

@@ -85,7 +85,8 @@ std::optional<Time> Scheduler::nextDue() const {
 }
 
 bool Scheduler::any(Kind kind) const {
-    return std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.kind == kind && entry.owner; });
+    return std::ranges::any_of(entries_,
+                               [&](const Entry& entry) { return entry.kind == kind && entry.owner; });
 }
 
 bool Scheduler::moving() const { return any(Kind::Animation) || any(Kind::Loop); }

@@ -94,7 +94,8 @@ Content& Content::reward(Reward reward) {
         if (reward.taken.any()) return hide(clip, reward);
         if (asMirror) return;
         const Handling& usual = game.description.handling;
-        const Event event = reward.event.value_or(game.inventory.stack(reward.item) ? usual.takePiece : usual.take);
+        const Event event =
+            reward.event.value_or(game.inventory.stack(reward.item) ? usual.takePiece : usual.take);
         clip[reward.clip].arm(event, [&game, &clip, reward] { take(game, clip, reward); });
     });
 }
@@ -142,8 +143,8 @@ Content& Content::reveals(Item item, Condition when) {
 }
 
 Content& Content::hotspot(std::string child, std::string scene, Condition finished) {
-    return run([child = std::move(child), scene = std::move(scene), finished = std::move(finished)](Game& game,
-                                                                                                    Clip& clip) {
+    return run([child = std::move(child), scene = std::move(scene), finished = std::move(finished)](
+                   Game& game, Clip& clip) {
         Clip& hotspot = clip[child];
         if (finished.holds()) return hotspot.disarm();
         hotspot.arm(Event::Click, [&game, &hotspot, scene] {
@@ -166,15 +167,18 @@ void Content::bind(Game& game, Clip& clip, bool asMirror) const {
         scripts[clip.frameNumber(entry.moment.frame) + entry.moment.offset].push_back(entry.act);
     }
     for (auto& script : scripts) {
-        clip.setScript(script.first, [&game, &clip, asMirror, frame = script.first, steps = std::move(script.second)] {
-            for (const auto& step : steps) {
-                if (clip.alive() && clip.currentFrame() == frame) step(game, clip, asMirror);
-            }
-        });
+        clip.setScript(script.first,
+                       [&game, &clip, asMirror, frame = script.first, steps = std::move(script.second)] {
+                           for (const auto& step : steps) {
+                               if (clip.alive() && clip.currentFrame() == frame) step(game, clip, asMirror);
+                           }
+                       });
     }
     clip.runScript();
 }
 
-Content toolTarget(Condition done) { return Content().at("a1").skipIf(std::move(done), "a3").animation("a2", "a3"); }
+Content toolTarget(Condition done) {
+    return Content().at("a1").skipIf(std::move(done), "a3").animation("a2", "a3");
+}
 
 }  // namespace engine

@@ -23,7 +23,9 @@ void setCheck(Game& game, const SlotTarget& target) {
     }
 }
 
-void fill(Clip& place) { place.symbol().labels.contains("a2") ? place.gotoAndPlay("a2") : place.gotoAndStop(2); }
+void fill(Clip& place) {
+    place.symbol().labels.contains("a2") ? place.gotoAndPlay("a2") : place.gotoAndStop(2);
+}
 
 }  // namespace
 
@@ -34,10 +36,12 @@ void Game::addRoom(Scene room, std::vector<CloseUp> closeUps) {
         Scene view{.label = closeUp.label, .down = room.label};
         ways.hotspot(closeUp.hotspot, closeUp.label, closeUp.finished);
         if (closeUp.content) {
-            ways.show([path = closeUp.hotspot + ".mirror", content = *closeUp.content](Game& game, Clip& clip) {
-                if (Clip* mirror = clip.find(path)) content.bind(game, *mirror, /*asMirror=*/true);
-            });
-            view.content.child(closeUp.clip.empty() ? description.handling.target : closeUp.clip, *closeUp.content);
+            ways.show(
+                [path = closeUp.hotspot + ".mirror", content = *closeUp.content](Game& game, Clip& clip) {
+                    if (Clip* mirror = clip.find(path)) content.bind(game, *mirror, /*asMirror=*/true);
+                });
+            view.content.child(closeUp.clip.empty() ? description.handling.target : closeUp.clip,
+                               *closeUp.content);
         }
         description.scenes.push_back(std::move(view));
     }
@@ -55,16 +59,18 @@ void Game::addSlotTarget(const SlotTarget& target) {
             .target = target.target,
             .zone = slot.zone,
             .stage = target.stage,
-            .when = [this, shared, name = slot.clip] {
-                return hand.target(shared->scene, shared->view, shared->target)->find(name) != nullptr;
-            },
+            .when =
+                [this, shared, name = slot.clip] {
+                    return hand.target(shared->scene, shared->view, shared->target)->find(name) != nullptr;
+                },
             .outcome = inventory.stack(slot.item) ? Outcome::piece : Outcome::consume,
             .sets = slot.filled,
             .plays = std::nullopt,
-            .also = [shared, name = slot.clip](Clip& clip) {
-                fill(clip[name]);
-                if (shared->fullAtOnce) markFull(*shared);
-            },
+            .also =
+                [shared, name = slot.clip](Clip& clip) {
+                    fill(clip[name]);
+                    if (shared->fullAtOnce) markFull(*shared);
+                },
             .then = {target.checkAfter, [this, shared] { setCheck(*this, *shared); }},
             .debounce = target.debounce,
         });

@@ -53,7 +53,7 @@ struct Scroller {
 
 struct ExamineView {
     Item item = 0;
-    Frame view = 2;   ///< The panel's frame or, without a panel, a scene's label.
+    Frame view = 2;    ///< The panel's frame or, without a panel, a scene's label.
     std::string clip;  ///< The panel's child, on that frame, that has the content. Empty: none has.
     Content content;
     Condition when;
@@ -101,9 +101,9 @@ struct CloseUp {
 };
 
 struct Navigation {
-    Time step{};              ///< From an arrow or a hotspot to the new scene.
-    bool stepLocks = false;   ///< Input is locked during that step.
-    Time zoomStep{};          ///< From a tap to a spot's opening or closing, with input locked.
+    Time step{};             ///< From an arrow or a hotspot to the new scene.
+    bool stepLocks = false;  ///< Input is locked during that step.
+    Time zoomStep{};         ///< From a tap to a spot's opening or closing, with input locked.
 };
 
 struct Hooks {

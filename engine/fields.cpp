@@ -54,7 +54,8 @@ void Flags::set() const {
 }
 
 int Flags::count() const {
-    return static_cast<int>(std::ranges::count_if(flags_, [](const Flag* flag) { return static_cast<bool>(*flag); }));
+    return static_cast<int>(
+        std::ranges::count_if(flags_, [](const Flag* flag) { return static_cast<bool>(*flag); }));
 }
 
 Condition allOf(std::vector<Condition> conditions) {

@@ -70,7 +70,8 @@ void Game::coomonfunscalls() {
     for (const Arrow& arrow : kArrows) {
         (*this)[arrow.clip].arm(Event::Down, [this, way = arrow.way] { pressArrow(way); });
     }
-    if (description.pauses) (*this)["pause_btn"].arm(Event::Down, [this] { pauseGame(!(*this)["pauseBg"].visible); });
+    if (description.pauses)
+        (*this)["pause_btn"].arm(Event::Down, [this] { pauseGame(!(*this)["pauseBg"].visible); });
 
     for (const Action& check : setChecks_) check();
     runHook(description.hooks.settle);

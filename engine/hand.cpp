@@ -96,7 +96,8 @@ Clip* Hand::target(const std::string& scene, int view, const std::string& path) 
 bool Hand::matches(const DropRule& rule, const Clip& target) const {
     if (game_.examine.view() != rule.view || (rule.stage && !isAt(target, *rule.stage))) return false;
     const Clip* zone = target.find(rule.zone.empty() ? game_.description.handling.zone : rule.zone);
-    return zone && display::boxesOverlap(game_.flights.called(), *zone) && !rule.sets.any() && rule.when.allows();
+    return zone && display::boxesOverlap(game_.flights.called(), *zone) && !rule.sets.any() &&
+           rule.when.allows();
 }
 
 void Hand::drop(const DropRule& rule, Clip& target) {

@@ -32,7 +32,8 @@ bool loadItems(Game& game, const Json& stored) {
     if (!stored.is_array() || std::ssize(stored) > game.inventory.capacity()) return false;
     std::set<Item> seen;
     for (const Json& id : stored) {
-        if (!id.is_number_integer() || id < 1 || id > game.description.total || !seen.insert(id.get<Item>()).second) {
+        if (!id.is_number_integer() || id < 1 || id > game.description.total ||
+            !seen.insert(id.get<Item>()).second) {
             return false;
         }
     }

@@ -13,7 +13,8 @@ bool MyVarCommon::enrol(std::string_view names, const std::vector<Field*>& field
 }
 
 void MyVarCommon::reset_fun() {
-    for (Field* field : std::initializer_list<Field*>{&lastFrame, &TopCount, &HitClip, &downPressed, &cframe}) {
+    for (Field* field :
+         std::initializer_list<Field*>{&lastFrame, &TopCount, &HitClip, &downPressed, &cframe}) {
         field->reset();
     }
     for (const Key& key : progress_) key.field->reset();

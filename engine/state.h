@@ -22,11 +22,11 @@ public:
     const std::string recordName;
     bool savesClueArr = true;  ///< Whether the record begins with the engine key "clueArr".
 
-    Count lastFrame;  ///< The continue point.
-    Count TopCount;   ///< The number of the open zoom spot; 0 if none is open.
-    Flag HitClip;     ///< A zoom spot is open.
-    Flag downPressed; ///< Likewise.
-    Count cframe{1};  ///< The room's frame to return to from a zoom spot or an examine scene.
+    Count lastFrame;   ///< The continue point.
+    Count TopCount;    ///< The number of the open zoom spot; 0 if none is open.
+    Flag HitClip;      ///< A zoom spot is open.
+    Flag downPressed;  ///< Likewise.
+    Count cframe{1};   ///< The room's frame to return to from a zoom spot or an examine scene.
 
     /// The game's own keys, in the order of their declaration.
     const std::vector<Key>& progress() const { return progress_; }

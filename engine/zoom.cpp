@@ -31,7 +31,8 @@ void Zoom::arm() {
         clip.buttonMode = false;
         clip.off(Event::Click, "zoom");
         if (open_ || spot.finished.holds()) continue;
-        clip.arm(Event::Click, [this, &spot] { step([this, &spot] { open(spot); }); }, "zoom");
+        clip.arm(
+            Event::Click, [this, &spot] { step([this, &spot] { open(spot); }); }, "zoom");
     }
 }
 

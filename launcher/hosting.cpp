@@ -17,7 +17,8 @@ void Ads::buttonFun() {
     wire(game["again_btn"], Event::Down, tmc == kSlotThatLeavesOnAgain ? &Ads::playNow : &Ads::playNow2);
     wire(game["next_btns"], Event::Click, &Ads::nxtpage);
     wire(game["hint"], Event::Click, &Ads::hint_Fun);
-    if (game["loadbtn"].currentFrame() == kContinueOffered) wire(game["loadbtn"], Event::Click, &Ads::loadbtn_fun);
+    if (game["loadbtn"].currentFrame() == kContinueOffered)
+        wire(game["loadbtn"], Event::Click, &Ads::loadbtn_fun);
     if (Clip* next = game.find("nxt_level")) wire(*next, Event::Click, &Ads::nxt_levelbtn_fun);
     ButtonClickFun();
 }

@@ -13,7 +13,8 @@ std::string urlEncoded(const std::string& text) {
     std::string encoded;
     for (const char each : text) {
         const auto byte = static_cast<unsigned char>(each);
-        const bool plain = std::isalnum(byte) || std::string_view("-._~").find(each) != std::string_view::npos;
+        const bool plain =
+            std::isalnum(byte) || std::string_view("-._~").find(each) != std::string_view::npos;
         encoded += plain ? std::string(1, each) : fmt::format("%{:02X}", byte);
     }
     return encoded;
@@ -70,7 +71,8 @@ void Outreach::showPendingInterstitial() const {
 }
 
 void Outreach::PushInit() const {
-    if (!push_.supported() || !push_.notificationsAvailable()) return device_.log.debug("push: not available");
+    if (!push_.supported() || !push_.notificationsAvailable())
+        return device_.log.debug("push: not available");
     push_.initialise(settings_.pushAppId, settings_.pushSender, true);
     push_.events.listen(logged<platform::PushService::Event>("push"));
 }
@@ -106,7 +108,8 @@ void Outreach::showKeptVideoAd() const {
     if (videoAds.supported() && keptAd_) videoAds.show(*keptAd_);
 }
 
-void Outreach::handleInterstitialEvent(VideoAdService::Event event, const std::optional<VideoAdService::Ad>& ad) {
+void Outreach::handleInterstitialEvent(VideoAdService::Event event,
+                                       const std::optional<VideoAdService::Ad>& ad) {
     using enum VideoAdService::Event;
     logged<VideoAdService::Event>("video ads")(event);
     if (ad && ad->zone == settings_.videoZone) keptAd_ = ad;
@@ -123,7 +126,8 @@ void Outreach::showRatingsPageNow() const {
 }
 
 void Outreach::openMoreGames() const {
-    device_.browser.open(settings_.store + "/store/apps/developer?id=" + urlEncoded(settings_.developer) + "&hl=en");
+    device_.browser.open(settings_.store + "/store/apps/developer?id=" + urlEncoded(settings_.developer) +
+                         "&hl=en");
 }
 
 void Outreach::openPrivacyPage() const { device_.browser.open(settings_.site + "/m/privacy-policy.html"); }

@@ -76,7 +76,8 @@ void Ads::morebtn_fun() {
 
 void Ads::wire(Clip& control, Event event, Handler handler) {
     // Under a key of its own, since the game too listens to its continue button.
-    control.arm(event, [this, handler] { (this->*handler)(); }, "launcher");
+    control.arm(
+        event, [this, handler] { (this->*handler)(); }, "launcher");
 }
 
 void Ads::wireButton(Clip& button, display::Action action) {

@@ -46,7 +46,8 @@ void Ads::initAds() {
 void Ads::pinDragArea() { (*hostedGame())["v3"].position.y = kBannerTop; }
 
 bool Ads::playIsActive() const {
-    return hostedGame()->gametimeStart && gametimeStart && !timedeactive && !gameInterPause && !myVar.Hint_clicked;
+    return hostedGame()->gametimeStart && gametimeStart && !timedeactive && !gameInterPause &&
+           !myVar.Hint_clicked;
 }
 
 void Ads::gametimer() {

@@ -48,7 +48,13 @@ public:
 
 class PushService {
 public:
-    enum class Event { AlertDismissed, ReceivedInForeground, ResumedFromNotification, Registered, RegistrationFailed };
+    enum class Event {
+        AlertDismissed,
+        ReceivedInForeground,
+        ResumedFromNotification,
+        Registered,
+        RegistrationFailed
+    };
 
     virtual ~PushService() = default;
     virtual bool supported() const = 0;

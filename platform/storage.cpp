@@ -13,12 +13,14 @@ Record::Record(Files& files, const std::string& name) : files_(files), file_(nam
     }
     const std::string aside = file_ + ".unreadable";
     const bool kept = files_.rename(file_, aside);
-    std::cerr << file_ << " cannot be read and counts as no save" << (kept ? "; it is kept as " + aside : "") << '\n';
+    std::cerr << file_ << " cannot be read and counts as no save" << (kept ? "; it is kept as " + aside : "")
+              << '\n';
 }
 
 bool Record::flush() {
     const std::string draft = file_ + ".new";
-    if (files_.write(draft, data.dump(1) + '\n') && files_.sync(draft) && files_.rename(draft, file_)) return true;
+    if (files_.write(draft, data.dump(1) + '\n') && files_.sync(draft) && files_.rename(draft, file_))
+        return true;
     files_.remove(draft);
     return false;
 }

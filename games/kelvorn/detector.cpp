@@ -27,7 +27,8 @@ void Quarn4::switchDetectorOn() {
 void Quarn4::EnterFun() {
     Clip& copy = flights.called();
     const Point next = copy.position + (stage().pointer().position() - copy.position) * kCatchUp;
-    if (next != copy.position) copy.tween({.duration = display::kFrameTime, .to = next, .ease = Ease::Linear});
+    if (next != copy.position)
+        copy.tween({.duration = display::kFrameTime, .to = next, .ease = Ease::Linear});
 
     const bool found = display::covers(scene()["Diamondhit"], next);
     copy["md26"].gotoAndStop(found ? Found : Searching);

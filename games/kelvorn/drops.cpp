@@ -54,7 +54,8 @@ void Quarn4::MagnetFun() {
         inventory.subtakeInv(item);
         return true;
     };
-    comesBack(s.magnet1_hitted, s.magnet1Num, MagnetBack1) || comesBack(s.magnet2_hitted, s.magnet2Num, MagnetBack2) ||
+    comesBack(s.magnet1_hitted, s.magnet1Num, MagnetBack1) ||
+        comesBack(s.magnet2_hitted, s.magnet2Num, MagnetBack2) ||
         comesBack(s.magnet3_hitted, s.magnet3Num, MagnetBack3);
 }
 

@@ -13,8 +13,14 @@ Quarn4::Quarn4(const launcher::Host& host, MyVar4& state) : Game(host, "kelvorn/
     description.scroller = {.step = 350, .upperBound = -2050, .lowerBound = 45};
     description.hooks = {
         .settle = [this] { settle(); },
-        .dragStarted = [this](Item item) { if (item == Detector) switchDetectorOn(); },
-        .dragEnded = [this](Item item) { if (item == Detector) switchDetectorOff(); },
+        .dragStarted =
+            [this](Item item) {
+                if (item == Detector) switchDetectorOn();
+            },
+        .dragEnded =
+            [this](Item item) {
+                if (item == Detector) switchDetectorOff();
+            },
     };
     describeHandling();
     describeStacks();
@@ -55,8 +61,8 @@ void Quarn4::describeHandling() {
 void Quarn4::describeStacks() {
     const auto popUp = [this](Item item, const Flags& toolUses, void (Quarn4::*toolReturn)()) {
         return [=, this] {
-            const Flights::PopUp how{.at = {470, 230},
-                                     .legs = {{.duration = 500ms, .scale = 3}, {.duration = 200ms, .scale = 1}}};
+            const Flights::PopUp how{
+                .at = {470, 230}, .legs = {{.duration = 500ms, .scale = 3}, {.duration = 200ms, .scale = 1}}};
             flights.popUp(item, how, [=, this] {
                 if (toolUses.any()) (this->*toolReturn)();
             });
@@ -75,16 +81,23 @@ void Quarn4::describeExamineViews() {
     const auto joining = [this](Item examined, Flag& joined, const char* clip, Item made, Flag& taken) {
         return toolTarget(joined)
             .reveals(examined, unless(taken))
-            .reward({.clip = clip, .item = made, .taken = taken, .also = [=, this] { inventory.useUp(examined); }});
+            .reward({.clip = clip, .item = made, .taken = taken, .also = [=, this] {
+                         inventory.useUp(examined);
+                     }});
     };
-    const Content scroll =
-        Content().door({.clip = "open7door", .opens = s.open7, .leadsTo = 2}).at(2).sets(s.ScrollClue).reveals(Scroll);
+    const Content scroll = Content()
+                               .door({.clip = "open7door", .opens = s.open7, .leadsTo = 2})
+                               .at(2)
+                               .sets(s.ScrollClue)
+                               .reveals(Scroll);
 
     description.examining = {
         .openAt = Point{523, 233},
-        .views = {{HammerHead, 2, "box1", joining(HammerHead, s.hammerstick_hitted, "hammer", Hammer, s.hammerNum)},
+        .views = {{HammerHead, 2, "box1",
+                   joining(HammerHead, s.hammerstick_hitted, "hammer", Hammer, s.hammerNum)},
                   {Scroll, 3, "scroll", scroll},
-                  {Anchor, 4, "box1", joining(Anchor, s.rope_hitted, "ropeanchor", RopeAnchor, s.ropeanchorNum)}},
+                  {Anchor, 4, "box1",
+                   joining(Anchor, s.rope_hitted, "ropeanchor", RopeAnchor, s.ropeanchorNum)}},
     };
 }
 

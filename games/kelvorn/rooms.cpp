@@ -17,14 +17,21 @@ Content dialLock(const std::string& number, Flag& outer, Flag& inner, std::vecto
 
 /// A door that swings open on its reward.
 Content cupboard(const char* door, Flag& opened) {
-    return Content().door({.clip = door, .opens = opened, .leadsTo = "a3", .plays = "a2"}).animation("a2", "a3");
+    return Content()
+        .door({.clip = door, .opens = opened, .leadsTo = "a3", .plays = "a2"})
+        .animation("a2", "a3");
 }
 
 /// Slots behind a door. The game gets their drop rules; what follows belongs to the open target.
 Content shrine(Game& game, const char* scene, const char* door, Flag& opened, const std::vector<Slot>& slots,
                Flag& full) {
-    game.addSlotTarget({.scene = scene, .stage = "a2", .slots = slots, .full = full, .plays = "a3",
-                        .checkAfter = 100ms, .debounce = 300ms});
+    game.addSlotTarget({.scene = scene,
+                        .stage = "a2",
+                        .slots = slots,
+                        .full = full,
+                        .plays = "a3",
+                        .checkAfter = 100ms,
+                        .debounce = 300ms});
     Content target;
     target.at("a1").door({.clip = door, .opens = opened, .leadsTo = "a2"});
     target.at("a2").slots(slots).skipIf(full, "a4");
@@ -44,9 +51,13 @@ void Quarn4::addForum() {
     const Content bubbleLock = dialLock("9", s.open9, s.open_9, {{9, 7, 8, 9}}, s.BubbleClue, s.BubbleDone)
                                    .reward({"rope", Rope, s.ropeNum});
     const Content grating =
-        toolTarget(s.magnet1_hitted).reward(withTool({"round1", Round, s.round1Num}, "mg", [this] { MagnetFun(); }));
-    const Content urchins = toolTarget(s.hookstick2_hitted)
-                                .reward(withTool({"fish1", Fish1, s.fish1Num}, "hk", [this] { HookstickFun(); }));
+        toolTarget(s.magnet1_hitted).reward(withTool({"round1", Round, s.round1Num}, "mg", [this] {
+            MagnetFun();
+        }));
+    const Content urchins =
+        toolTarget(s.hookstick2_hitted).reward(withTool({"fish1", Fish1, s.fish1Num}, "hk", [this] {
+            HookstickFun();
+        }));
     const Content slab = toolTarget(s.brush1_hitted).sets(s.ArrowClue);
 
     addRoom({.label = "main", .right = "f1", .content = Content().sets(s.HorseClue1)},
@@ -62,30 +73,43 @@ void Quarn4::addShaft() {
                                  {"fs2", Fish2, s.fish2_hitted},
                                  {"fs3", Fish3, s.fish3_hitted},
                                  {"fs4", Fish4, s.fish4_hitted}};
-    const Content fishShrine =
-        shrine(*this, "f12", "open10door", s.open10, fish, s.Fishes_hitted).reward({"anchor", Anchor, s.anchorNum});
-    const Content crate = toolTarget(s.crowbar1_hitted)
-                              .reward(withTool({"shell3", Shell, s.shell3Num}, "cb", [this] { CrowbarFun(); }));
-    const Content exit =
-        Content().hideIf(unless(s.DiamondFind), "diamond").skipIf(s.ropeanchor_hitted, "a3").escape("a2", "a3");
+    const Content fishShrine = shrine(*this, "f12", "open10door", s.open10, fish, s.Fishes_hitted)
+                                   .reward({"anchor", Anchor, s.anchorNum});
+    const Content crate =
+        toolTarget(s.crowbar1_hitted).reward(withTool({"shell3", Shell, s.shell3Num}, "cb", [this] {
+            CrowbarFun();
+        }));
+    const Content exit = Content()
+                             .hideIf(unless(s.DiamondFind), "diamond")
+                             .skipIf(s.ropeanchor_hitted, "a3")
+                             .escape("a2", "a3");
 
-    addRoom({.label = "f1", .left = "main", .right = "f2", .content = Content().sets(s.HorseClue2).child("box1", exit)},
+    addRoom({.label = "f1",
+             .left = "main",
+             .right = "f2",
+             .content = Content().sets(s.HorseClue2).child("box1", exit)},
             {{"mv5", "f11", s.shovelNum, locker},
              {"mv6", "f12", s.anchorNum, fishShrine},
              {"mv7", "f13", s.shell3Num, crate}});
 }
 
 void Quarn4::addRotunda() {
-    const Content arrowLock = dialLock("2", s.open2, s.open_2, {{1, 3, 4, 2}, {5, 3, 4, 2}}, s.ArrowClue, s.ArrowDone)
-                                  .reward({"stick2", Stick, s.stick2Num});
-    const Content cornice = toolTarget(s.hookstick1_hitted)
-                                .reward(withTool({"magnet", Magnet, s.magnetNum}, "hk", [this] { HookstickFun(); }));
+    const Content arrowLock =
+        dialLock("2", s.open2, s.open_2, {{1, 3, 4, 2}, {5, 3, 4, 2}}, s.ArrowClue, s.ArrowDone)
+            .reward({"stick2", Stick, s.stick2Num});
+    const Content cornice =
+        toolTarget(s.hookstick1_hitted).reward(withTool({"magnet", Magnet, s.magnetNum}, "hk", [this] {
+            HookstickFun();
+        }));
     const std::vector<Slot> rounds{
         {"rd1", Round, s.round1_hitted}, {"rd2", Round, s.round2_hitted}, {"rd3", Round, s.round3_hitted}};
     const Content altar = shrine(*this, "f16", "open3door", s.open3, rounds, s.Rounds_hitted)
                               .reward({"hammerfix", HammerHead, s.hammerfixNum});
 
-    addRoom({.label = "f2", .left = "f1", .right = "f3", .content = Content().reward({"round3", Round, s.round3Num})},
+    addRoom({.label = "f2",
+             .left = "f1",
+             .right = "f3",
+             .content = Content().reward({"round3", Round, s.round3Num})},
             {{"mv8", "f14", s.stick2Num, arrowLock},
              {"mv9", "f15", s.magnetNum, cornice},
              {"mv10", "f16", s.hammerfixNum, altar}});
@@ -93,12 +117,17 @@ void Quarn4::addRotunda() {
 
 void Quarn4::addKelpGrove() {
     const Content well =
-        toolTarget(s.magnet2_hitted).reward(withTool({"round2", Round, s.round2Num}, "mg", [this] { MagnetFun(); }));
+        toolTarget(s.magnet2_hitted).reward(withTool({"round2", Round, s.round2Num}, "mg", [this] {
+            MagnetFun();
+        }));
     const Content net = toolTarget(s.knife1_hitted).reward({"shell1", Shell, s.shell1Num});
-    const Content fishLock = dialLock("5", s.open5, s.open_5, {{3, 2, 1, 4}, {3, 2, 5, 4}}, s.FishClue, s.FishDone)
-                                 .reward({"crowbar", Crowbar, s.crowbarNum});
-    const Content room =
-        Content().sets(s.HorseClue3).reward({"brush1", Brush, s.brush1Num}).reward({"shell4", Shell, s.shell4Num});
+    const Content fishLock =
+        dialLock("5", s.open5, s.open_5, {{3, 2, 1, 4}, {3, 2, 5, 4}}, s.FishClue, s.FishDone)
+            .reward({"crowbar", Crowbar, s.crowbarNum});
+    const Content room = Content()
+                             .sets(s.HorseClue3)
+                             .reward({"brush1", Brush, s.brush1Num})
+                             .reward({"shell4", Shell, s.shell4Num});
 
     addRoom({.label = "f3", .left = "f2", .right = "f4", .content = room},
             {{"mv11", "f17", s.round2Num, well},
@@ -111,33 +140,39 @@ void Quarn4::addTheatre() {
                                    {"st2", Stick, s.stick2_hitted},
                                    {"st3", Stick, s.stick3_hitted},
                                    {"st4", Stick, s.stick4_hitted}};
-    addSlotTarget({.scene = "f20", .slots = sticks, .full = s.Sticks_hitted, .checkAfter = 500ms, .debounce = 300ms});
+    addSlotTarget(
+        {.scene = "f20", .slots = sticks, .full = s.Sticks_hitted, .checkAfter = 500ms, .debounce = 300ms});
     const Content organ = Content().slots(sticks).followedBy(toolTarget(s.Sticks_hitted)).sets(s.BubbleClue);
 
-    const Condition seahorsesSeen = allOf({s.HorseClue1, s.HorseClue2, s.HorseClue3, s.HorseClue4, s.ScrollClue});
+    const Condition seahorsesSeen =
+        allOf({s.HorseClue1, s.HorseClue2, s.HorseClue3, s.HorseClue4, s.ScrollClue});
     const Action useUpScroll = [this] { inventory.useUp(Scroll); };
-    const Content seahorseLock = dialLock("8", s.open8, s.open_8, {{4, 5, 3, 4}}, seahorsesSeen, s.ScrollDone, useUpScroll)
-                                     .reward({"fish4", Fish4, s.fish4Num});
+    const Content seahorseLock =
+        dialLock("8", s.open8, s.open_8, {{4, 5, 3, 4}}, seahorsesSeen, s.ScrollDone, useUpScroll)
+            .reward({"fish4", Fish4, s.fish4Num});
     const Content crack =
-        toolTarget(s.magnet3_hitted).reward(withTool({"knife", Knife, s.knifeNum}, "mg", [this] { MagnetFun(); }));
+        toolTarget(s.magnet3_hitted).reward(withTool({"knife", Knife, s.knifeNum}, "mg", [this] {
+            MagnetFun();
+        }));
 
-    addRoom({.label = "f4", .left = "f3", .right = "f5"},
-            {{"mv14", "f20", s.BubbleDone, organ},
-             {"mv15", "f21", s.fish4Num, seahorseLock},
-             {"mv16", "f22", s.knifeNum, crack}});
+    addRoom({.label = "f4", .left = "f3", .right = "f5"}, {{"mv14", "f20", s.BubbleDone, organ},
+                                                           {"mv15", "f21", s.fish4Num, seahorseLock},
+                                                           {"mv16", "f22", s.knifeNum, crack}});
 }
 
 void Quarn4::addGarden() {
     const Content mosaic = toolTarget(s.brush2_hitted).sets(s.FishClue);
     const Content jar = toolTarget(s.hammer_hitted).reward({"fish2", Fish2, s.fish2Num});
-    const Content coffer = toolTarget(s.crowbar2_hitted)
-                               .reward(withTool({"stick3", Stick, s.stick3Num}, "cb", [this] { CrowbarFun(); }));
+    const Content coffer =
+        toolTarget(s.crowbar2_hitted).reward(withTool({"stick3", Stick, s.stick3Num}, "cb", [this] {
+            CrowbarFun();
+        }));
     const std::vector<Slot> shells{{"sh1", Shell, s.shell1_hitted},
                                    {"sh2", Shell, s.shell2_hitted},
                                    {"sh3", Shell, s.shell3_hitted},
                                    {"sh4", Shell, s.shell4_hitted}};
-    const Content fountain =
-        shrine(*this, "f26", "open6door", s.open6, shells, s.Shells_hitted).reward({"stick4", Stick, s.stick4Num});
+    const Content fountain = shrine(*this, "f26", "open6door", s.open6, shells, s.Shells_hitted)
+                                 .reward({"stick4", Stick, s.stick4Num});
     const Content room = Content()
                              .sets(s.HorseClue4)
                              .reward({"hookstick", HookStick, s.hookstickNum})
@@ -154,13 +189,13 @@ void Quarn4::addGrotto() {
     const Content lashing = toolTarget(s.knife2_hitted).reward({"shell2", Shell, s.shell2Num});
     const Content mound = toolTarget(s.shovel_hitted).reward({"stick1", Stick, s.stick1Num});
     const Content helmet = cupboard("open4door", s.open4).reward({"fish3", Fish3, s.fish3Num});
-    const Content room =
-        Content().reward({"hammerstick", HammerStick, s.hammerstickNum}).reward({"scroll1", Scroll, s.scroll1Num});
+    const Content room = Content()
+                             .reward({"hammerstick", HammerStick, s.hammerstickNum})
+                             .reward({"scroll1", Scroll, s.scroll1Num});
 
-    addRoom({.label = "f6", .left = "f5", .content = room},
-            {{"mv21", "f27", s.shell2Num, lashing},
-             {"mv22", "f28", s.stick1Num, mound},
-             {"mv23", "f29", s.fish3Num, helmet}});
+    addRoom({.label = "f6", .left = "f5", .content = room}, {{"mv21", "f27", s.shell2Num, lashing},
+                                                             {"mv22", "f28", s.stick1Num, mound},
+                                                             {"mv23", "f29", s.fish3Num, helmet}});
 }
 
 }  // namespace kelvorn

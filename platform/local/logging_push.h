@@ -12,9 +12,11 @@ public:
 
     bool supported() const override { return true; }
     bool notificationsAvailable() const override { return true; }
-    void initialise(const std::string& /*appId*/, const std::string& /*sender*/, bool /*showAlerts*/) override {
+    void initialise(const std::string& /*appId*/, const std::string& /*sender*/,
+                    bool /*showAlerts*/) override {
         device_.log.debug("push: the local service delivers no notifications");
-        answer([this] { events.emit(Event::Registered); }, [this] { events.emit(Event::RegistrationFailed); });
+        answer([this] { events.emit(Event::Registered); },
+               [this] { events.emit(Event::RegistrationFailed); });
     }
 };
 

@@ -18,13 +18,16 @@ void RatingPrompt::reportLaunch() {
     layer_.after(kCountDelay, [this] { countLaunch(); });
 }
 
-void RatingPrompt::showRatingsPageNow() { device_.browser.open(store_ + "/store/apps/details?id=" + prompt_.appId); }
+void RatingPrompt::showRatingsPageNow() {
+    device_.browser.open(store_ + "/store/apps/details?id=" + prompt_.appId);
+}
 
 void RatingPrompt::countLaunch() {
     Json& stored = device_.storage.open(kRecord).data;
     if (stored["answered"] == true) return;
     const Json& before = stored["launches"];
-    const int launches = 1 + (before.is_number_integer() ? std::clamp(before.get<int>(), 0, prompt_.launches) : 0);
+    const int launches =
+        1 + (before.is_number_integer() ? std::clamp(before.get<int>(), 0, prompt_.launches) : 0);
     remember(launches, false);
     if (launches < prompt_.launches) return;
     if (online()) ask();

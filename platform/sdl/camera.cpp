@@ -17,10 +17,10 @@ int pixels(double units) { return static_cast<int>(units * kDensity); }
 struct Camera::Film {
     explicit Film(const std::filesystem::path& artFolder) : painter(*renderer, artFolder) {}
 
-    sdl::Owned<SDL_Surface> surface =
-        sdl::owned(SDL_CreateRGBSurfaceWithFormat(0, pixels(display::kStageRect.width),
-                                                  pixels(display::kStageRect.height), 0, SDL_PIXELFORMAT_RGB888),
-                   "cannot make a surface");
+    sdl::Owned<SDL_Surface> surface = sdl::owned(
+        SDL_CreateRGBSurfaceWithFormat(0, pixels(display::kStageRect.width),
+                                       pixels(display::kStageRect.height), 0, SDL_PIXELFORMAT_RGB888),
+        "cannot make a surface");
     sdl::Owned<SDL_Renderer> renderer = sdl::owned(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw");
     sdl::Painter painter;
 };

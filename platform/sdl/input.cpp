@@ -17,7 +17,8 @@ display::Point onStage(int x, int y, SDL_Window& window) {
 void Input::handle(const SDL_Event& event, SDL_Window& window, display::Stage& stage) {
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) stage.movePointer(onStage(event.motion.x, event.motion.y, window));
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            stage.movePointer(onStage(event.motion.x, event.motion.y, window));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

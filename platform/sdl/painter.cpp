@@ -77,7 +77,8 @@ Owned<SDL_Surface> Painter::load(const std::string& texture) const {
 void Painter::paintPicture(const display::DrawItem& item) {
     const display::Picture& picture = *item.picture;
     SDL_Texture& texture = textures_.get(picture.texture, [&] { return load(picture.texture); });
-    SDL_SetTextureBlendMode(&texture, picture.opaque && item.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(&texture,
+                            picture.opaque && item.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     tint(texture, item.pressed ? kPressedBrightness * 0x010101U : 0xFFFFFFU);
     place(texture, picture.box, item.toStage, item.alpha);
 }
@@ -85,7 +86,8 @@ void Painter::paintPicture(const display::DrawItem& item) {
 /// A ring of faint white copies of the picture's silhouette.
 void Painter::paintGlow(const display::DrawItem& item) {
     const display::Picture& picture = *item.picture;
-    SDL_Texture& white = textures_.get("glow " + picture.texture, [&] { return silhouette(*load(picture.texture)); });
+    SDL_Texture& white =
+        textures_.get("glow " + picture.texture, [&] { return silhouette(*load(picture.texture)); });
     for (int copy = 0; copy < kGlowCopies; ++copy) {
         const Point offset = Matrix::rotation(360.0 * copy / kGlowCopies).map(Point{kGlowReach, 0});
         place(white, picture.box, Matrix::translation(offset) * item.toStage, item.alpha * kGlowCopyAlpha);
@@ -97,7 +99,8 @@ TTF_Font& Painter::font(const display::TextStyle& style) {
     Owned<TTF_Font>& font = fonts_[{style.font, size}];
     if (!font) {
         const std::filesystem::path file = art_ / "fonts" / style.font;
-        font = owned(TTF_OpenFont(file.c_str(), size), "the baked art is missing or damaged: " + file.string());
+        font =
+            owned(TTF_OpenFont(file.c_str(), size), "the baked art is missing or damaged: " + file.string());
     }
     return *font;
 }
@@ -141,7 +144,8 @@ void Painter::place(SDL_Texture& texture, const Rect& box, const Matrix& toStage
     };
     const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(&renderer_, &texture, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+    SDL_RenderGeometry(&renderer_, &texture, corners.data(), corners.size(), kTriangles.data(),
+                       kTriangles.size());
 }
 
 }  // namespace platform::sdl

@@ -40,12 +40,14 @@ Screen::Screen()
                                     static_cast<int>(kWidth * fit()), static_cast<int>(kHeight * fit()),
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                    "cannot open a window")),
-      renderer(owned(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window")) {}
+      renderer(owned(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                     "cannot draw in the window")) {}
 
 display::Time Screen::refreshTime() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
-    return display::Time{std::chrono::seconds{1}} / (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
+    return display::Time{std::chrono::seconds{1}} /
+           (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
 }
 
 }  // namespace platform::sdl

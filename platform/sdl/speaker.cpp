@@ -9,8 +9,8 @@ namespace {
 constexpr int kBufferSamples = 2048;
 
 bool openDevice() {
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT,
+                                                                   MIX_DEFAULT_CHANNELS, kBufferSamples) == 0;
 }
 
 }  // namespace

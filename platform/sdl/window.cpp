@@ -40,7 +40,8 @@ public:
     bool running() const { return running_; }
 
     void open(const std::string& url) override {
-        if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "cannot open " << url << ": " << SDL_GetError() << '\n';
+        if (SDL_OpenURL(url.c_str()) != 0)
+            std::cerr << "cannot open " << url << ": " << SDL_GetError() << '\n';
     }
 
     std::string cpuArchitecture() const override {

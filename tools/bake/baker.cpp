@@ -171,7 +171,8 @@ public:
         const std::string hit = element.get("data-hit");
         if (symbol.frames > 0) context.timeline = &symbol;
         context.density *= toInteger(element, element.get("data-resolution", "1"));
-        context.overflows |= element.has("data-overflow") || element.has("data-keys") || element.has("data-mask");
+        context.overflows |=
+            element.has("data-overflow") || element.has("data-keys") || element.has("data-mask");
         context.outlineOnly |= hit == "shape";
         if (element.tag == "text") {
             symbol.text = readTextStyle(element, context);

@@ -17,7 +17,8 @@ public:
     }
 
     std::string where(std::ptrdiff_t offset) const {
-        return file_ + ":" + std::to_string(std::ranges::lower_bound(lineEnds_, offset) - lineEnds_.begin() + 1);
+        return file_ + ":" +
+               std::to_string(std::ranges::lower_bound(lineEnds_, offset) - lineEnds_.begin() + 1);
     }
 
 private:
@@ -26,10 +27,12 @@ private:
 };
 
 Element convert(const pugi::xml_node& node, const LineIndex& lines) {
-    Element element{.tag = node.name(), .characters = node.value(), .where = lines.where(node.offset_debug())};
+    Element element{
+        .tag = node.name(), .characters = node.value(), .where = lines.where(node.offset_debug())};
     for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string name = attribute.name() == std::string("xlink:href") ? "href" : attribute.name();
-        if (!element.attributes.emplace(name, attribute.value()).second) element.fail(name + " is given twice");
+        if (!element.attributes.emplace(name, attribute.value()).second)
+            element.fail(name + " is given twice");
     }
     for (const pugi::xml_node& child : node.children()) element.children.push_back(convert(child, lines));
     return element;
@@ -60,7 +63,8 @@ std::string Element::take(const std::string& name) {
 }
 
 bool Element::annotated() const {
-    return std::ranges::any_of(attributes, [](const auto& attribute) { return isAnnotation(attribute.first); });
+    return std::ranges::any_of(attributes,
+                               [](const auto& attribute) { return isAnnotation(attribute.first); });
 }
 
 Element readSvg(const std::filesystem::path& file) {

@@ -132,7 +132,8 @@ void Kit::expandInto(std::vector<Element>& siblings, const Element& source, Scop
         scope.parameters[words[0]] = std::to_string(n);
         Element element = shallowCopy(source, scope.parameters);
         if (element.has("data-only") && element.take("data-only") != scope.variant) continue;
-        if (const display::Point offset = readPoint(element, "data-step") * (n - first); offset != display::Point{}) {
+        if (const display::Point offset = readPoint(element, "data-step") * (n - first);
+            offset != display::Point{}) {
             element.attributes["transform"].insert(0, fmt::format("translate({} {}) ", offset.x, offset.y));
         }
         element.take("data-repeat");
@@ -179,6 +180,8 @@ Element Kit::expandUse(Element use, Scope scope) const {
 
 /// Inside definitions a `<use>` stays one, since a clip path cannot hold the group it would become.
 void Kit::collectDefinitions(const Element& user, std::map<std::string, Element>& definitions) const {
+    if (user.tag == "feDropShadow")
+        user.fail("librsvg draws nothing for feDropShadow; use a blur and an offset");
     for (const std::string& id : references(user)) {
         if (definitions.contains(id)) continue;
         collectDefinitions(definitions[id] = lookUp(id, user), definitions);

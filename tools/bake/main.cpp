@@ -1,4 +1,6 @@
 // Turns an SVG scene into textures and a manifest. The format is told in art/README.md.
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -20,6 +22,11 @@ int main(int argc, char** argv) try {
     options.add_option("--cache", cache, "Where pictures are kept between bakes")->capture_default_str();
     options.add_flag("--inline", inlineOnly, "Only print the scene as one plain SVG file");
     CLI11_PARSE(options, argc, argv);
+
+    // Every step of a filter takes a new canvas; keeping freed ones spares the system clearing them again.
+    constexpr int kLargestCanvas = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestCanvas);
+    mallopt(M_TRIM_THRESHOLD, 16 * kLargestCanvas);
 
     const fs::path folder = absolute(scene).parent_path();
     const fs::path project = PROJECT_SOURCE_DIR;

@@ -40,16 +40,19 @@ Raster::Raster(int width, int height)
 Raster Raster::render(Element drawing, const Rect& region, double density) {
     Raster raster(static_cast<int>(std::lround(region.width * density)),
                   static_cast<int>(std::lround(region.height * density)));
-    drawing.attributes["viewBox"] = fmt::format("{} {} {} {}", region.x, region.y, region.width, region.height);
+    drawing.attributes["viewBox"] =
+        fmt::format("{} {} {} {}", region.x, region.y, region.width, region.height);
     drawing.attributes["preserveAspectRatio"] = "none";
     const std::string xml = toXml(drawing);
 
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.data()), xml.size(), &error), g_object_unref);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(raster.width()), static_cast<double>(raster.height())};
-    if (!handle ||
-        !rsvg_handle_render_document(handle.get(), contextFor(raster.surface_.get()).get(), &viewport, &error)) {
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.data()), xml.size(), &error),
+        g_object_unref);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(raster.width()),
+                                 static_cast<double>(raster.height())};
+    if (!handle || !rsvg_handle_render_document(handle.get(), contextFor(raster.surface_.get()).get(),
+                                                &viewport, &error)) {
         const std::string reason = error->message;
         g_error_free(error);
         drawing.fail(reason);
@@ -71,7 +74,8 @@ Rect Raster::ink() const {
         int right = width();
         while (left < right && alphaOf(pixels[left]) == 0) ++left;
         while (left < right && alphaOf(pixels[right - 1]) == 0) --right;
-        box = box.united({static_cast<double>(left), static_cast<double>(y), static_cast<double>(right - left), 1});
+        box = box.united(
+            {static_cast<double>(left), static_cast<double>(y), static_cast<double>(right - left), 1});
     }
     return box;
 }
@@ -151,12 +155,13 @@ std::string Raster::toWebp() const {
     WebPConfig config;
     WebPPicture picture;
     WebPMemoryWriter writer;
-    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) throw BakeError("libwebp is of another version");
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+        throw BakeError("libwebp is of another version");
     WebPMemoryWriterInit(&writer);
     const bool large = width() * height() > 800 * 480;
-    config.quality = large ? 85 : 92;
+    config.quality = large ? 80 : 88;
     config.method = 3;
-    config.use_sharp_yuv = 1;
+    config.use_sharp_yuv = large ? 0 : 1;
     picture.use_argb = 1;
     picture.width = picture.argb_stride = width();
     picture.height = height();

@@ -15,14 +15,15 @@ using display::Rect;
 namespace {
 
 /// Part of every cache key: raise it when the same drawing would now bake differently.
-constexpr int kRecipe = 1;
+constexpr int kRecipe = 2;
 constexpr double kProbeDensity = 0.25;
 /// Room for blurs and lighting to see what lies just outside the picture.
 constexpr double kFilterMargin = 12;
 
 std::string digest(const std::string& bytes) {
     const std::unique_ptr<gchar, decltype(&g_free)> sum(
-        g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size()),
+        g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()),
+                                    bytes.size()),
         g_free);
     return std::string(sum.get()).substr(0, 20);
 }
@@ -56,8 +57,9 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes) {
 
 std::optional<display::Picture> TextureStore::picture(const Request& request) const {
     const Rect& limit = request.limit;
-    const std::string key = fmt::format("{} {} {} {} {} {} {} {}", kRecipe, limit.x, limit.y, limit.width,
-                                        limit.height, request.density, request.outlineOnly, toXml(request.drawing));
+    const std::string key =
+        fmt::format("{} {} {} {} {} {} {} {}", kRecipe, limit.x, limit.y, limit.width, limit.height,
+                    request.density, request.outlineOnly, toXml(request.drawing));
     const std::filesystem::path entry = cache_ / (digest(key) + ".json");
     if (!exists(entry)) writeFile(entry, display::writeManifest({.picture = draw(request)}));
 

@@ -39,7 +39,8 @@ Matrix toMatrix(const Element& element, const std::string& function, const std::
     if (function == "scale" && (n.size() == 1 || n.size() == 2)) return Matrix::scaling(n.front(), n.back());
     if (function == "rotate" && n.size() == 1) return Matrix::rotation(n[0]);
     if (function == "rotate" && n.size() == 3) {
-        return Matrix::translation({n[1], n[2]}) * Matrix::rotation(n[0]) * Matrix::translation({-n[1], -n[2]});
+        return Matrix::translation({n[1], n[2]}) * Matrix::rotation(n[0]) *
+               Matrix::translation({-n[1], -n[2]});
     }
     if (function == "skewX" && n.size() == 1) return {1, 0, skew(), 1, 0, 0};
     if (function == "skewY" && n.size() == 1) return {1, skew(), 0, 1, 0, 0};
@@ -60,8 +61,10 @@ int toFrame(const Element& element, const std::string& text, const display::Symb
 void applyWord(const Element& element, const std::string& word, display::Motion::Key& key) {
     using display::Ease;
     using display::Pose;
-    static const std::map<std::string, Ease> kEases{{"linear", Ease::Linear}, {"in", Ease::In},
-                                                    {"out", Ease::Out},       {"smooth", Ease::Smooth},
+    static const std::map<std::string, Ease> kEases{{"linear", Ease::Linear},
+                                                    {"in", Ease::In},
+                                                    {"out", Ease::Out},
+                                                    {"smooth", Ease::Smooth},
                                                     {"hold", Ease::Hold}};
     static const std::multimap<std::string, double Pose::*> kValues{
         {"x", &Pose::x},      {"y", &Pose::y},       {"r", &Pose::rotation}, {"s", &Pose::scaleX},
@@ -170,7 +173,8 @@ std::vector<display::Motion::Key> readKeys(const Element& element, const display
         if (words.empty()) continue;
         display::Motion::Key key{.frame = toFrame(element, words[0], timeline)};
         if (!keys.empty()) {
-            if (key.frame <= keys.back().frame) element.fail("the key of frame " + words[0] + " is out of order");
+            if (key.frame <= keys.back().frame)
+                element.fail("the key of frame " + words[0] + " is out of order");
             key.pose = keys.back().pose;
         }
         for (std::size_t i = 1; i < words.size(); ++i) applyWord(element, words[i], key);

@@ -31,7 +31,8 @@ std::vector<Point> samplesOf(const Clip& clip) {
     for (int ring = 0; ring <= kRings && !box.empty(); ++ring) {
         for (int row = -ring; row <= ring; ++row) {
             for (int column = -ring; column <= ring; column += std::abs(row) == ring ? 1 : 2 * ring) {
-                points.push_back(box.centre() + Point{column * box.width, row * box.height} * (1.0 / (2 * kRings + 1)));
+                points.push_back(box.centre() +
+                                 Point{column * box.width, row * box.height} * (1.0 / (2 * kRings + 1)));
             }
         }
     }
@@ -49,8 +50,8 @@ void requireNoOverlap(Clip& root, Clip& clip, Point point) {
     const Clip* beneath = display::tapTarget(root, point);
     clip.mouseEnabled = true;
     if (beneath && beneath->listens() && !isInside(clip, *beneath) && !isInside(*beneath, clip)) {
-        throw Failure(fmt::format("the tap areas of {} and {} overlap at {:.0f} {:.0f}", clip.path(), beneath->path(),
-                                  point.x, point.y));
+        throw Failure(fmt::format("the tap areas of {} and {} overlap at {:.0f} {:.0f}", clip.path(),
+                                  beneath->path(), point.x, point.y));
     }
 }
 
@@ -93,8 +94,8 @@ void requireFingerSized(const Clip& clip) {
     constexpr double kRounding = 0.01;
     const Rect box = display::tapBounds(clip);
     if (std::min(box.width, box.height) + kRounding < display::kFinger) {
-        throw Failure(fmt::format("expected {} to fit a finger, found a hit area of {:.0f} x {:.0f}", clip.path(),
-                                  box.width, box.height));
+        throw Failure(fmt::format("expected {} to fit a finger, found a hit area of {:.0f} x {:.0f}",
+                                  clip.path(), box.width, box.height));
     }
 }
 

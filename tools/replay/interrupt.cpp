@@ -29,6 +29,20 @@ bool atEndPage(const Player& player) {
     return player.hostedGame() && player.hostedGame()->currentLabel() == launcher::kEndPage;
 }
 
+/// Each of several taps as a step of its own, so that the route can be taken up between them.
+Route inSingleTaps(const Route& route) {
+    Route single;
+    for (const Step& step : route) {
+        if (step.form != "tap NAME TIMES") {
+            single.push_back(step);
+            continue;
+        }
+        single.insert(single.end(), std::max(0, step.number(1)),
+                      {"tap NAME", {step.arguments[0]}, step.text, step.where});
+    }
+    return single;
+}
+
 std::vector<Interruption> interruptEverywhere(display::Library& art, const Route& route) {
     MemoryFiles files;
     Player player(art, files);
@@ -43,10 +57,12 @@ std::vector<Interruption> interruptEverywhere(display::Library& art, const Route
         if (!game || game->currentFrame() < launcher::kFirstSceneFrame || atEndPage(player)) return;
         player.background();
         player.foreground();
-        if (player.storedRecord().empty()) throw Failure("expected going to the background to save, found no record");
+        if (player.storedRecord().empty())
+            throw Failure("expected going to the background to save, found no record");
         const Json progress = progressIn(player.storedRecord());
         if (std::exchange(scene, progress["lastFrame"]) != progress["lastFrame"]) visitStart = step + 1;
-        if (seen.insert(progress.dump()).second) interruptions.push_back({files, player.hostedSlot(), step, visitStart});
+        if (seen.insert(progress.dump()).second)
+            interruptions.push_back({files, player.hostedSlot(), step, visitStart});
     };
     for (; step < route.size() && !atEndPage(player); ++step) play(player, route[step]);
     if (!atEndPage(player)) throw Failure("the route does not reach the end page");
@@ -57,7 +73,8 @@ std::vector<Interruption> interruptEverywhere(display::Library& art, const Route
 bool finishesFrom(std::size_t first, Player& player, const Route& route) {
     for (std::size_t index = first; index < route.size() && !atEndPage(player); ++index) {
         const Step& step = route[index];
-        if (step.is("expect") || step.is("shot") || step.is("restart") || step.is("open") || step.is("new")) continue;
+        if (step.is("expect") || step.is("shot") || step.is("restart") || step.is("open") || step.is("new"))
+            continue;
         try {
             play(player, step);
         } catch (const Failure&) {
@@ -81,14 +98,16 @@ void requireFinishable(display::Library& art, const Route& route, const Interrup
 
 }  // namespace
 
-int checkInterruptions(display::Library& art, const Route& route) {
+int checkInterruptions(display::Library& art, const Route& written) {
+    const Route route = inSingleTaps(written);
     const std::vector<Interruption> interruptions = interruptEverywhere(art, route);
     for (const Interruption& saved : interruptions) {
         try {
             requireFinishable(art, route, saved);
         } catch (const Failure& failure) {
             const Step& step = route[saved.step];
-            throw Failure(step.where + ": " + step.text + ": after a save during this step, " + failure.what());
+            throw Failure(step.where + ": " + step.text + ": after a save during this step, " +
+                          failure.what());
         }
     }
     return static_cast<int>(interruptions.size());

@@ -19,7 +19,8 @@ struct Options {
     bool audit = false;
 };
 
-void playRoute(platform::ArtFolder& art, const fs::path& file, const replay::Route& route, const Options& options) {
+void playRoute(platform::ArtFolder& art, const fs::path& file, const replay::Route& route,
+               const Options& options) {
     const platform::TemporaryFolder scratch;
     platform::DiskFiles files(options.data.empty() ? scratch.path() : options.data);
     replay::Player player(art, files);
@@ -56,16 +57,21 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Plays .play files against the whole app, headless and on a stepped clock.");
     commandLine.add_option("files", files, "The routes")->required();
     commandLine.add_option("--data", options.data, "Keep the records in this folder");
-    commandLine.add_option("--shots", options.shots, "Write a PNG here after each step that changed the screen");
-    commandLine.add_flag("--audit", options.audit, "Check after each step that tap areas fit a finger and do not overlap");
-    commandLine.add_flag("--interrupt", interrupt, "Check that a save at any moment leaves a game that can be finished");
+    commandLine.add_option("--shots", options.shots,
+                           "Write a PNG here after each step that changed the screen");
+    commandLine.add_flag("--audit", options.audit,
+                         "Check after each step that tap areas fit a finger and do not overlap");
+    commandLine.add_flag("--interrupt", interrupt,
+                         "Check that a save at any moment leaves a game that can be finished");
     commandLine.add_option("--monkey", seed, "Check bursts of random input along the route, from this seed");
     CLI11_PARSE(commandLine, argc, argv);
 
     platform::ArtFolder art(platform::ArtFolder::besideProgram());
     for (const fs::path& file : files) {
         const replay::Route route = replay::parseRoute(replay::readFile(file), file.string());
-        if (interrupt) fmt::print("{}: {} different saves, each played to the end\n", file.string(), checkInterruptions(art, route));
+        if (interrupt)
+            fmt::print("{}: {} different saves, each played to the end\n", file.string(),
+                       checkInterruptions(art, route));
         if (seed) fmt::print("{}: {} bursts survived\n", file.string(), checkWithMonkey(art, route, *seed));
         if (interrupt || seed) continue;
         playRoute(art, file, route, options);

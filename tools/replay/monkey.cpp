@@ -50,7 +50,8 @@ private:
         const bool anything = below(12) == 0;
         return oneOf([&](const Clip& clip) {
             const std::string& name = clip.name();
-            const bool leadsOut = name == "hm_btn" || name == "hmeYesBtn" || name == "hint" || name == "pause_btn" || name == "okBtn";
+            const bool leadsOut = name == "hm_btn" || name == "hmeYesBtn" || name == "hint" ||
+                                  name == "pause_btn" || name == "okBtn";
             return clip.listens() && (anything || !leadsOut || player_.sees("pauseBg"));
         });
     }
@@ -114,7 +115,8 @@ void requireRecovery(Player& player) {
 int checkWithMonkey(display::Library& art, const Route& route, unsigned seed) {
     std::mt19937 random(seed);
     int bursts = 0;
-    for (std::size_t last = random() % kStepsBetweenBursts; last < route.size(); last += kStepsBetweenBursts) {
+    for (std::size_t last = random() % kStepsBetweenBursts; last < route.size();
+         last += kStepsBetweenBursts) {
         platform::headless::MemoryFiles files;
         Player player(art, files);
         play(player, Route(route.begin(), route.begin() + static_cast<std::ptrdiff_t>(last) + 1));
@@ -123,7 +125,8 @@ int checkWithMonkey(display::Library& art, const Route& route, unsigned seed) {
             for (int act = 0; act < kActsPerBurst; ++act) monkey.act();
             requireRecovery(player);
         } catch (const std::exception& error) {
-            throw Failure(route[last].where + ": in the burst after this step, with seed " + std::to_string(seed) + ": " + error.what());
+            throw Failure(route[last].where + ": in the burst after this step, with seed " +
+                          std::to_string(seed) + ": " + error.what());
         }
         ++bursts;
     }

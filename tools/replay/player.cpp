@@ -49,7 +49,9 @@ bool Player::sees(const std::string& name) const {
     return found && isShown(*found);
 }
 
-bool Player::idle() const { return !stage().scheduler().busy() && (!hostedGame() || hostedGame()->mouseChildren); }
+bool Player::idle() const {
+    return !stage().scheduler().busy() && (!hostedGame() || hostedGame()->mouseChildren);
+}
 
 std::string Player::storedRecord() const { return files_.read(recordName_ + ".json").value_or(""); }
 
@@ -61,7 +63,8 @@ void Player::requireInventoryInOrder() const {
         const bool inStrip = icon.visible && icon.opacity() > 0 && display::bounds(icon).x >= 0;
         const bool held = game().inventory.holds(item);
         if (inStrip != held || (held && !places.emplace(icon.position.x, icon.position.y).second)) {
-            throw Failure("item " + std::to_string(item) + (held ? " is held but has no icon" : " has an icon but is not held"));
+            throw Failure("item " + std::to_string(item) +
+                          (held ? " is held but has no icon" : " has an icon but is not held"));
         }
     }
 }
@@ -108,7 +111,8 @@ void Player::press(Clip& clip) {
     const std::optional<Point> point = reachablePoint(stage().root(), clip);
     if (!point) {
         const Clip* taker = display::tapTarget(stage().root(), display::tapBounds(clip).centre());
-        throw Failure("expected to reach " + clip.path() + ", found " + (taker ? taker->path() : "nothing") + " in the way");
+        throw Failure("expected to reach " + clip.path() + ", found " + (taker ? taker->path() : "nothing") +
+                      " in the way");
     }
     if (clip.listens()) requireFingerSized(clip);
     moveTo(*point);
@@ -123,14 +127,16 @@ void Player::tap(const std::string& name) {
 }
 
 void Player::pressItem(engine::Item item) {
-    if (!game().inventory.holds(item)) throw Failure("expected item " + std::to_string(item) + " to be held, found it not");
+    if (!game().inventory.holds(item))
+        throw Failure("expected item " + std::to_string(item) + " to be held, found it not");
     Clip& icon = game().inventory.icon(item);
     for (int scrolls = 0; game().description.scroller && scrolls < kMostScrolls; ++scrolls) {
         const Point middle = display::tapBounds(icon).centre();
         if (display::shownBounds(icon).contains(middle)) break;
         tap(middle.y > display::kStageRect.centre().y ? "pannals.Up_Arr" : "pannals.Down_Arr");
     }
-    if (!isShown(icon)) throw Failure("expected the icon of item " + std::to_string(item) + ", found it hidden");
+    if (!isShown(icon))
+        throw Failure("expected the icon of item " + std::to_string(item) + ", found it hidden");
     press(icon);
 }
 

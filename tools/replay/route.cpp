@@ -26,7 +26,8 @@ std::string joined(Words::const_iterator first, Words::const_iterator last) {
 
 bool isNumber(const std::string& word) {
     const std::size_t digits = word.starts_with('-') ? 1 : 0;
-    return word.size() > digits && word.size() < 10 && word.find_first_not_of("0123456789", digits) == std::string::npos;
+    return word.size() > digits && word.size() < 10 &&
+           word.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
 /// In a form, lower-case words stand for themselves. NAME, LABEL, KEY and FILE are one word, TEXT and
@@ -35,7 +36,9 @@ std::optional<Words> match(const std::string& form, const Words& words) {
     Words arguments;
     auto word = words.begin();
     for (const std::string& part : wordsOf(form)) {
-        if (part == "ID...") return std::all_of(word, words.end(), isNumber) ? std::optional(Words(word, words.end())) : std::nullopt;
+        if (part == "ID...")
+            return std::all_of(word, words.end(), isNumber) ? std::optional(Words(word, words.end()))
+                                                            : std::nullopt;
         if (word == words.end()) return std::nullopt;
         if (part == "TEXT" || part == "VALUE") {
             arguments.push_back(joined(word, words.end()));
@@ -58,7 +61,8 @@ Step parseStep(const Words& words, const std::string& where) {
         }
         if (wordsOf(form)[0] == words[0]) similar += (similar.empty() ? "" : ", or ") + form;
     }
-    throw Failure(where + ": " + (similar.empty() ? "there is no step '" + words[0] + "'" : "expected " + similar));
+    throw Failure(where + ": " +
+                  (similar.empty() ? "there is no step '" + words[0] + "'" : "expected " + similar));
 }
 
 }  // namespace

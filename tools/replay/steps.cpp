@@ -21,7 +21,8 @@ void expectEqual(const Value& expected, const Value& found) {
 void expectHeld(Player& player, const Step& step) {
     std::multiset<int> expected;
     for (std::size_t i = 0; i < step.arguments.size(); ++i) expected.insert(step.number(i));
-    const std::multiset<int> found(player.game().inventory.array.begin(), player.game().inventory.array.end());
+    const std::multiset<int> found(player.game().inventory.array.begin(),
+                                   player.game().inventory.array.end());
     expectEqual(Json(expected).dump(), Json(found).dump());
 }
 
@@ -31,13 +32,15 @@ void expectSaved(Player& player, const Step& step) {
     const Json record = Json::parse(player.storedRecord(), nullptr, /*allow_exceptions=*/false);
     const std::string& key = step.arguments[0];
     if (record.contains(key) && record[key] == expected) return;
-    throw Failure("expected " + expected.dump() + ", found " + (record.contains(key) ? record[key].dump() : "no such key saved"));
+    throw Failure("expected " + expected.dump() + ", found " +
+                  (record.contains(key) ? record[key].dump() : "no such key saved"));
 }
 
 void expectOpened(Player& player, const Step& step) {
     const std::vector<std::string>& opened = player.device().opened;
     if (!opened.empty() && opened.back().ends_with(step.arguments[0])) return;
-    throw Failure("expected an address that ends in " + step.arguments[0] + ", found " + (opened.empty() ? "none" : opened.back()));
+    throw Failure("expected an address that ends in " + step.arguments[0] + ", found " +
+                  (opened.empty() ? "none" : opened.back()));
 }
 
 void expectLabel(Player& player, const Step& step) {

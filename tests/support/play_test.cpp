@@ -1,0 +1,35 @@
+#include "tests/support/play_test.h"
+
+#include "tools/replay/steps.h"
+
+platform::ArtFolder& bakedArt() {
+    static platform::ArtFolder art(platform::ArtFolder::besideProgram());
+    return art;
+}
+
+void PlayTest::play(std::string steps) {
+    std::ranges::replace(steps, ';', '\n');
+    replay::play(player, replay::parseRoute(steps, "step"));
+}
+
+void PlayTest::playWalkthrough(const std::string& game, const std::string& heading) {
+    const std::string file = PROJECT_SOURCE_DIR "/games/" + game + "/walkthrough.play";
+    const std::string route = replay::readFile(file);
+    const std::size_t end = route.find("\n# " + heading + "\n");
+    if (end == std::string::npos) throw std::logic_error(file + " has no heading " + heading);
+    replay::play(player, replay::parseRoute(route.substr(0, end), file));
+}
+
+Json PlayTest::save() {
+    player.background();
+    player.foreground();
+    return Json::parse(player.storedRecord());
+}
+
+void PlayTest::saveAndResume() {
+    const int slot = player.hostedSlot();
+    player.background();
+    player.restart();
+    player.open(slot);
+    player.resume();
+}
