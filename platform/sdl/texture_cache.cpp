@@ -16,7 +16,8 @@ void upload(const SDL_Surface& surface, SDL_Texture& texture) {
     for (int y = 0; y < surface.h; y += kBandHeight) {
         const SDL_Rect rows{0, y, surface.w, std::min(kBandHeight, surface.h - y)};
         const auto* source = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-        SDL_ConvertPixels(rows.w, rows.h, surface.format->format, source, surface.pitch, kFormat, band.data(), pitch);
+        SDL_ConvertPixels(rows.w, rows.h, surface.format->format, source, surface.pitch, kFormat, band.data(),
+                          pitch);
         SDL_UpdateTexture(&texture, &rows, band.data(), pitch);
     }
 }
@@ -40,7 +41,8 @@ TextureCache::Entry TextureCache::blank(int width, int height) {
     Entry entry{.width = width, .height = height};
     bytes_ += entry.bytes();
     while (bytes_ > budget_ && !entries_.empty()) {
-        const auto oldest = std::ranges::min_element(entries_, {}, [](auto& each) { return each.second.lastUsed; });
+        const auto oldest =
+            std::ranges::min_element(entries_, {}, [](auto& each) { return each.second.lastUsed; });
         Entry& dropped = oldest->second;
         if (dropped.lastUsed == frame_) break;
         bytes_ -= dropped.bytes();

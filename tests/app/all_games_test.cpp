@@ -28,6 +28,18 @@ const std::vector<Title> kTitles{
 
 void PrintTo(const Title& title, std::ostream* stream) { *stream << title.folder; }
 
+/// Gives about one value in six another of the same type.
+void scramble(Json& value, std::mt19937& random) {
+    if (value.is_structured()) {
+        for (Json& each : value) scramble(each, random);
+    }
+    if (random() % 6 != 0) return;
+    if (value.is_boolean()) value = !value.get<bool>();
+    if (value.is_number_integer())
+        value = value <= 1 ? 1 - value.get<int>() : static_cast<int>(random() % 45);
+    if (value == "true" || value == "false") value = value == "true" ? "false" : "true";
+}
+
 class EachGame : public PlayTest, public testing::WithParamInterface<Title> {
 protected:
     /// The records that saves along the walkthrough leave.
@@ -82,19 +94,11 @@ TEST_P(EachGame, RecordThatIsCutShortOrOfWrongTypesOffersNoContinue) {
 
 TEST_P(EachGame, RecordWithMissingKeysOrImpossibleValuesDoesNoHarm) {
     std::mt19937 random(GetParam().slot);
-    const std::function<void(Json&)> scramble = [&](Json& value) {
-        if (value.is_array()) std::ranges::for_each(value, scramble);
-        if (random() % 6 != 0) return;
-        if (value.is_boolean()) value = !value.get<bool>();
-        if (value.is_number_integer())
-            value = value <= 1 ? 1 - value.get<int>() : static_cast<int>(random() % 45);
-        if (value == "true" || value == "false") value = value == "true" ? "false" : "true";
-    };
     int continued = 0;
     for (const Json& sound : savesAlongTheWay(12)) {
         for (int attempt = 0; attempt < 10; ++attempt) {
             Json damaged = sound;
-            std::ranges::for_each(damaged, scramble);
+            scramble(damaged, random);
             for (const auto& entry : sound.items()) {
                 if (random() % 10 == 0) damaged.erase(entry.key());
             }

@@ -80,9 +80,9 @@ TEST_F(Bake, FaultyAnnotationsNameFileLineAndReason) {
              {"<g id='a'><use href='#a'/></g>", "uses itself"},
              {"<g data-clip='{n}'/>", "nothing gives {n}"},
              {"<g></h>", "mismatch"}}) {
-        EXPECT_THAT([&] { baked(body); },
-                    testing::ThrowsMessage<bake::BakeError>(
-                        testing::AllOf(testing::HasSubstr("scene.svg:2: "), testing::HasSubstr(reason))));
+        const auto bakeIt = [&, &text = body] { baked(text); };
+        EXPECT_THAT(bakeIt, testing::ThrowsMessage<bake::BakeError>(testing::AllOf(
+                                testing::HasSubstr("scene.svg:2: "), testing::HasSubstr(reason))));
     }
 }
 

@@ -23,7 +23,8 @@ TEST_F(Replay, FaultyLinesAndStepsThatDoNotHoldSayWhereAndWhy) {
                                                           {"expect saved lastFrame 5", "expected 5, found 4"},
                                                           {"expect opened .html", "found none"},
                                                           {"until mv1 overlaps hint", "after 60 s"}}) {
-        EXPECT_THAT([&] { play("# a comment;" + step); },
+        const auto playIt = [&, &line = step] { play("# a comment;" + line); };
+        EXPECT_THAT(playIt,
                     ThrowsMessage<replay::Failure>(testing::AllOf(HasSubstr("step:2: "), HasSubstr(reason))));
     }
 }
