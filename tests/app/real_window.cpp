@@ -71,7 +71,9 @@ void awaitPicture(const fs::path& expected, int tolerance, const std::string& wh
         "-format '%[distortion]' info:) -lt {} ]",
         expected.string(), tolerance);
     for (const auto end = Clock::now() + kPatience; !shell(compare);) {
-        if (Clock::now() > end) throw replay::Failure(where + ": the window does not show what it should");
+        if (Clock::now() < end) continue;
+        shell("import -window root real_window.png");
+        throw replay::Failure(where + ": the window does not show what it should; see real_window.png");
     }
 }
 
@@ -87,7 +89,11 @@ void playInWindow(const replay::Route& route, bool inTime) {
 
     auto zero = Clock::now() + 2 * kSlack;
     display::Point sent;
-    twin.onButton = [&](bool down) { app.send(down ? "mousedown 1" : "mouseup 1"); };
+    bool settles = false;
+    twin.onButton = [&](bool down) {
+        if (down && settles) twin.wait(kSlack);
+        app.send(down ? "mousedown 1" : "mouseup 1");
+    };
     twin.onMoment = [&] {
         std::this_thread::sleep_until(zero + twin.stage().now());
         const display::Point at = twin.stage().pointer().position() * kPixelsPerUnit;
@@ -101,10 +107,10 @@ void playInWindow(const replay::Route& route, bool inTime) {
             app.closeAndStartAgain();
             zero = Clock::now();
         }
+        settles = step.is("tap") || step.is("drag") || step.is("item") || step.is("open") || step.is("new") ||
+                  step.is("continue") || step.is("type");
         play(twin, step);
         if (step.is("type")) app.send("type " + step.arguments[1]);
-        const bool settles =
-            step.is("tap") || step.is("drag") || step.is("item") || step.is("open") || step.is("type");
         if (settles) twin.wait(kSlack);
         if (inTime && &step != &route.back()) continue;
         camera.shoot(display::drawList(twin.stage()), home.path() / "expected.jpg");
