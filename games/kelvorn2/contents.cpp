@@ -12,11 +12,11 @@ Spot Quarn3::zoomSpot(spot::Number number, const Content& content) const {
 }
 
 /// Waits at "a1" for an item that it uses up, and rests at "a3".
-Content Quarn3::target(deed::Number used) const { return engine::toolTarget(s.done(used)); }
+Content Quarn3::target(deed::Number used) const { return toolTarget(s.done(used)); }
 
 /// The same for a tool with two uses. Input stays locked right up to the use check: a spot closed a
 /// frame before it would leave the tool out of sight for good.
-Content Quarn3::toolTarget(Item tool, deed::Number used) {
+Content Quarn3::twoUseTarget(Item tool, deed::Number used) {
     Content content;
     content.at("a1").skipIf(s.done(used), "a3");
     content.passing("a2").run([this, tool] {
@@ -56,6 +56,14 @@ Content Quarn3::slotTarget(spot::Number number, const std::string& slotName, con
     for (int index = 0; index < std::ssize(items); ++index) {
         rest.slots.push_back(
             {slotName + std::to_string(index + 1), items[index], s.HitProcessArr[firstFilled + index]});
+    }
+    if (const Stack* stack = inventory.stack(items.front())) {
+        // The record goes on counting the piece that filled the last slot, though its icon is gone.
+        rest.also = [stack, also = rest.also] {
+            stack->counter->value = 1;
+            stack->changed(true);
+            runHook(also);
+        };
     }
     addSlotTarget(rest);
     return Content().slots(rest.slots);

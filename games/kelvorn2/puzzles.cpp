@@ -67,7 +67,8 @@ Content Quarn3::stoneBoard() {
                           .plays = "a2"};
     Content board;
     board.skipIf(s.done(deed::StonesSolved), "a2").door({.clip = "door", .leadsTo = "a1"});
-    board.at("a1").run([opening](Game& game, Clip& clip) { clip.attach<SlidingStones>(game, clip, opening); });
+    board.at("a1").run(
+        [opening](Game& game, Clip& clip) { clip.attach<SlidingStones>(game, clip, opening); });
     return board.at("a2").run([this] { EnabledFunc(); });
 }
 

@@ -23,7 +23,7 @@ private:
     // contents.cpp: what the spots and views are made of.
     Spot zoomSpot(spot::Number number, const Content& content) const;
     Content target(deed::Number used) const;
-    Content toolTarget(Item tool, deed::Number used);
+    Content twoUseTarget(Item tool, deed::Number used);
     Content rewards(Content content, const std::vector<Item>& items, const Action& allTaken) const;
     Spot giving(spot::Number number, Content content, const std::vector<Item>& items) const;
     Action finish(spot::Number number) const;

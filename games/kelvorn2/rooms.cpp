@@ -25,7 +25,7 @@ void Quarn3::addCourt() {
              .right = kGarden.label,
              .content = lying(kCourt, "fish2Num", Fish, s.fish2Num),
              .spots = {
-                 giving(spot::Net, toolTarget(Knife, deed::NetCut), {Corkscrew}),
+                 giving(spot::Net, twoUseTarget(Knife, deed::NetCut), {Corkscrew}),
                  giving(spot::EyeDoor, eyeDoor, {Coin, Weight}),
                  zoomSpot(spot::NumberLock, numberLock()),
                  giving(spot::Armoury, target(deed::CogSet), {Shield3, Shield4}),
@@ -40,8 +40,8 @@ void Quarn3::addCourt() {
 void Quarn3::addGarden() {
     // The clam has no content of its own: the crown lies on the spot's close-up frame.
     Spot clam = zoomSpot(spot::Clam, {});
-    clam.content = rewards(Content().at(1).hideIf(s.taken(Crown), "mirror.object13").at(2), {Crown},
-                           finish(spot::Clam));
+    clam.content =
+        rewards(Content().at(1).hideIf(s.taken(Crown), "mirror.object13").at(2), {Crown}, finish(spot::Clam));
 
     const Action checkChest = [this] {
         if (s.taken(Bottle) && s.flower1Num) s.finished(spot::StarChest).set();
@@ -63,9 +63,9 @@ void Quarn3::addGarden() {
              .spots = {
                  giving(spot::Well, target(deed::WellWound), {Sack}),
                  clam,
-                 giving(spot::Hound, toolTarget(Bone, deed::HoundTempted), {Wrench}),
+                 giving(spot::Hound, twoUseTarget(Bone, deed::HoundTempted), {Wrench}),
                  zoomSpot(spot::StarChest, starChest),
-                 zoomSpot(spot::Plaster, toolTarget(Stone, deed::PlasterSmashed)),
+                 zoomSpot(spot::Plaster, twoUseTarget(Stone, deed::PlasterSmashed)),
                  giving(spot::Mound, target(deed::MoundDug), {Casket, Crystal}),
                  giving(spot::CreatureLock, creatureLock, {DoorRing, Iris}),
                  giving(spot::Scales, target(deed::ScalesTipped), {Shield2}),
@@ -80,8 +80,9 @@ void Quarn3::addHall() {
         unbarShrineIfLit();
     };
     // The fountain has one frame, and so nothing to play.
-    const Content fountain = slotTarget(spot::Fountain, "fan", {Flower, Flower}, deed::FirstFlowerSet,
-                                        {.full = s.done(deed::FlowersSet), .plays = 1, .also = lightFountain});
+    const Content fountain =
+        slotTarget(spot::Fountain, "fan", {Flower, Flower}, deed::FirstFlowerSet,
+                   {.full = s.done(deed::FlowersSet), .plays = 1, .also = lightFountain});
     const Content fishPanel = slotTarget(spot::FishPanel, "fish", {Fish, Fish, Fish, Fish},
                                          deed::FirstFishSet, {.full = s.done(deed::FishesSet)})
                                   .followedBy(target(deed::FishesSet));
@@ -101,9 +102,9 @@ void Quarn3::addHall() {
                  giving(spot::GemLock, gemLock, {Knife}),
                  zoomSpot(spot::Beacon, beacon),
                  zoomSpot(spot::MoonShrine, shrine),
-                 giving(spot::Jar, toolTarget(Stone, deed::JarSmashed), {Sponge, Shield1}),
+                 giving(spot::Jar, twoUseTarget(Stone, deed::JarSmashed), {Sponge, Shield1}),
                  giving(spot::Octopus, target(deed::OctopusGone), {Shovel, Crank, Stone}),
-                 giving(spot::SkullChest, toolTarget(Bone, deed::BonesCrossed), {Seahorse}),
+                 giving(spot::SkullChest, twoUseTarget(Bone, deed::BonesCrossed), {Seahorse}),
                  giving(spot::FishPanel, fishPanel, {Hourglass}),
                  zoomSpot(spot::Gate, gate()),
                  giving(spot::Sideboard, target(deed::ChaliceSet), {Slate}),
@@ -114,8 +115,8 @@ void Quarn3::addThroneRoom() {
     const auto piece = [this](const char* clip, Item stack, Flag& taken, spot::Number from) {
         return Reward{.clip = clip, .item = stack, .taken = taken, .also = finish(from)};
     };
-    const Content glassCase =
-        behindDoor(target(deed::NautilusSet)).reward(piece("flower2Num", Flower, s.flower2Num, spot::GlassCase));
+    const Content glassCase = behindDoor(target(deed::NautilusSet))
+                                  .reward(piece("flower2Num", Flower, s.flower2Num, spot::GlassCase));
     const Content suitLock = tileLock({1, 2, 4, 3}, deed::NumbersSolved, deed::SuitsSolved, spot::MoonShrine)
                                  .reward(piece("fish1Num", Fish, s.fish1Num, spot::SuitLock));
     const Content trophy = slotTarget(spot::Trophy, "shield", {Shield1, Shield2, Shield3, Shield4},

@@ -25,7 +25,8 @@ bool neighbours(int one, int other) {
 
 SlidingStones::SlidingStones(Game& game, Clip& board, Opening opening)
     : game_(game), board_(board), opening_(std::move(opening)) {
-    for (int hole = 1; hole <= kHoles; ++hole) holeClip(hole).arm(Event::Click, [this, hole] { swap_fun(hole); });
+    for (int hole = 1; hole <= kHoles; ++hole)
+        holeClip(hole).arm(Event::Click, [this, hole] { swap_fun(hole); });
 }
 
 /// A tap on a hole. With a stone picked, any hole but an empty neighbour just lets it go.

@@ -25,10 +25,10 @@ TEST_F(Kelvorn2, RecordHasItsKeysInOrder) {
     ASSERT_EQ(keys.size(), 52U);
     EXPECT_EQ(keys[0], "lastFrame");
     EXPECT_THAT(std::vector(keys.begin() + 33, keys.end()),
-                testing::ElementsAre("downPressed", "MClip", "TempMClip", "ZoomClip", "objectTakeClip", "minNum",
-                                     "maxNum", "idNum", "CompleteArr", "objectTakeArr", "HitProcessArr",
-                                     "flower1Num", "flower2Num", "flowerCount", "fishCount", "fish1Num",
-                                     "fish2Num", "fish3Num", "fish4Num"));
+                testing::ElementsAre("downPressed", "MClip", "TempMClip", "ZoomClip", "objectTakeClip",
+                                     "minNum", "maxNum", "idNum", "CompleteArr", "objectTakeArr",
+                                     "HitProcessArr", "flower1Num", "flower2Num", "flowerCount", "fishCount",
+                                     "fish1Num", "fish2Num", "fish3Num", "fish4Num"));
     EXPECT_EQ(record["CompleteArr"].size(), 39U);
     EXPECT_EQ(record["objectTakeArr"].size(), 47U);
     EXPECT_EQ(record["HitProcessArr"].size(), 65U);
@@ -48,7 +48,9 @@ TEST_F(Kelvorn2, AnOpenSpotReopensOnlyInItsOwnRoom) {
     play("open 4; new; tap mv4");
     Json record = save();
     continueFrom(record);
-    play("expect frame mv4 2; expect hidden Right_btn; tap Down_btn; expect frame mv4 1; expect shown Right_btn");
+    play(
+        "expect frame mv4 2; expect hidden Right_btn; tap Down_btn; expect frame mv4 1; expect shown "
+        "Right_btn");
 
     record["lastFrame"] = 6;
     continueFrom(record);
@@ -89,7 +91,9 @@ TEST_F(Kelvorn2, DropsAreRefusedOutOfTurnAndUnderTheExamineWindow) {
 }
 
 TEST_F(Kelvorn2, TilesNeedTheirClueAndStopAtTheirLastFace) {
-    play("open 4; new; tap Right_btn 2; tap mv16; tap door; tap a1 2; tap a2 3; tap a3; expect frame mv16.dd 2");
+    play(
+        "open 4; new; tap Right_btn 2; tap mv16; tap door; tap a1 2; tap a2 3; tap a3; expect frame mv16.dd "
+        "2");
     play("tap a1 5; expect frame a1 5; tap Down_btn; tap mv16; tap door; expect frame a1 1");
 }
 
@@ -162,7 +166,9 @@ TEST_F(Kelvorn2, SaveDuringTheEscapeContinuesToTheEndPageAndPlayStartsAnew) {
     play("tap Right_btn 2; tap mv29; press item 43; move mchit; release; wait 500");
     EXPECT_EQ(save()["gameStatus"], true);
     play("restart; open 4; continue; expect label finalpages; tap again_btn; new");
-    play("expect shown fish2Num; tap Right_btn 2; tap mv18; expect frame mv18 1; tap mv20; expect frame mv20 2");
+    play(
+        "expect shown fish2Num; tap Right_btn 2; tap mv18; expect frame mv18 1; tap mv20; expect frame mv20 "
+        "2");
 }
 
 TEST_F(Kelvorn2, EverySpotOpensWhateverTheFlagsSay) {
