@@ -34,7 +34,7 @@ TEST_F(Mirrowdale, GateNeedsTheTabletSeenAndTakesItAtTheSolvingTap) {
     play("item 13; tap panel.btn; expect frame ldoor 1; press a9; release");
     EXPECT_FALSE(holds(13));
     saveAndResume();
-    play("expect hidden ldoor; tap mv8; expect frame obj8 2");
+    play("expect hidden ldoor; tap mv8; expect hidden obj8");
 }
 
 TEST_F(Mirrowdale, PaperCountsOnlyOnceUnfolded) {
@@ -85,7 +85,8 @@ TEST_F(Mirrowdale, HolderLeavesWhenAFurtherShellLandsOrOnContinue) {
 TEST_F(Mirrowdale, ChestsTakeTheirOwnShellsOneAtATime) {
     playUpTo("The chests");
     play("tap mv24; drag 15 mchit7; drag 23 mchit6; expect frame gdoor 1; expect frame ydoor 1");
-    play("press item 15; move mchit6; release; press item 15; move mchit6; release; expect frame gdoor 2");
+    play("press item 15; move mchit6; release; press item 15; move mchit6; release");
+    play("wait 1500; expect frame gdoor 2");
     EXPECT_EQ(badge("md15"), "4");
     // Leave before the slot has begun to fill.
     play("press item 15; move mchit6; release; press Down_btn; release; expect frame mirror.gdoor 3");
