@@ -27,7 +27,8 @@ void Quarn1::addWaystone(Scene& room, const std::string& hotspot, const std::str
 
 void Quarn1::addFaceTower() {
     Scene room{.label = "main", .right = "f1"};
-    room.content = allLying({{Horn1, s.obj1Num}, {Pot1, s.obj5Num}, {Hammer, s.obj10Num}, {Basket, s.obj11Num}});
+    room.content =
+        allLying({{Horn1, s.obj1Num}, {Pot1, s.obj5Num}, {Hammer, s.obj10Num}, {Basket, s.obj11Num}});
     room.content.hideIf(s.obj12Taken, "obj13");
     addCloseUp(room, "mv13", {.label = "f7", .content = eyePiece("object13", s.obj12Taken)},
                anyOf({s.obj12Taken, s.obj13Num}));
@@ -72,15 +73,19 @@ void Quarn1::addPool() {
                              .animation("a2", "a3")
                              .followedBy(prize(Diamond, s.obj17Num));
 
-    addRoom(room, {{"mv14", "f21", s.obj13Num, eyeDoor, "edoor"}, {"mv17", "f23", s.obj17Num, leaf, "plant"}});
+    addRoom(room,
+            {{"mv14", "f21", s.obj13Num, eyeDoor, "edoor"}, {"mv17", "f23", s.obj17Num, leaf, "plant"}});
 }
 
-/// The nine-dial lock is a solid gate before the whole room: nothing behind it can be tapped until it is gone.
+/// The nine-dial lock is a solid gate before the whole room: nothing behind it can be tapped until it is
+/// gone.
 void Quarn1::addSanctum() {
     constexpr int kZero = 10;  // The face after 9.
     const Action useUpTablet = [this] { inventory.useUp(Tablet); };
     const Content gate =
-        dialLock({8, 1, 7, 3, 1, 9, 6, 6, kZero}, s.Clue1, s.clue1_hit, useUpTablet).run([this] { clue_fun(); });
+        dialLock({8, 1, 7, 3, 1, 9, 6, 6, kZero}, s.Clue1, s.clue1_hit, useUpTablet).run([this] {
+            clue_fun();
+        });
 
     Scene room{.label = "f3", .left = "f2", .right = "f4"};
     room.content = lying(Pot4, s.obj8Num).child("ldoor", gate);
@@ -90,12 +95,15 @@ void Quarn1::addSanctum() {
                                   {"horn2", Horn2, s.horn2_hitted},
                                   {"horn3", Horn3, s.horn3_hitted},
                                   {"horn4", Horn4, s.horn4_hitted}};
-    const Content idol = slotDoor({.scene = "f18", .target = "hdoor", .slots = horns}, "mchit4", s.horns_hitted)
-                             .followedBy(prize(StickPaper, s.obj19Num));
-    const Content numberLock = dialLock({9, 6, 1, 5}, allOf({s.Clue2, s.Clue3, s.Clue4, s.Clue5}), s.number_hitted)
-                                   .followedBy(prize(Tortoise, s.obj14Num));
+    const Content idol =
+        slotDoor({.scene = "f18", .target = "hdoor", .slots = horns}, "mchit4", s.horns_hitted)
+            .followedBy(prize(StickPaper, s.obj19Num));
+    const Content numberLock =
+        dialLock({9, 6, 1, 5}, allOf({s.Clue2, s.Clue3, s.Clue4, s.Clue5}), s.number_hitted)
+            .followedBy(prize(Tortoise, s.obj14Num));
 
-    addRoom(room, {{"mv19", "f18", s.obj19Num, idol, "hdoor"}, {"mc14", "f31", s.obj14Num, numberLock, "lock"}});
+    addRoom(room,
+            {{"mv19", "f18", s.obj19Num, idol, "hdoor"}, {"mc14", "f31", s.obj14Num, numberLock, "lock"}});
 }
 
 /// Opens the sanctum.

@@ -43,16 +43,20 @@ struct MyVar1 : engine::MyVarCommon {
     MyVar1() : MyVarCommon("Mirrowdale") {}
 
     // The examine view on the panel's frame k + 1 has been opened. Nothing depends on it.
-    SAVED(Mark, iduse1, iduse2, iduse3, iduse4, iduse5, iduse6, iduse7, iduse8, iduse9, iduse10, iduse11, iduse12, iduse13, iduse14);
+    SAVED(Mark, iduse1, iduse2, iduse3, iduse4, iduse5, iduse6, iduse7, iduse8, iduse9, iduse10, iduse11,
+          iduse12, iduse13, iduse14);
 
     // Item k has been taken. obj12Num is the frog's eye; obj15Num and obj23Num mean any shell of that colour.
-    SAVED(Mark, obj1Num, obj2Num, obj3Num, obj4Num, obj5Num, obj6Num, obj7Num, obj8Num, obj9Num, obj10Num, obj11Num, obj12Num, obj13Num, obj14Num, obj15Num, obj16Num, obj17Num, obj18Num, obj19Num, obj20Num, obj21Num, obj22Num, obj23Num, obj24Num, obj25Num, obj26Num);
+    SAVED(Mark, obj1Num, obj2Num, obj3Num, obj4Num, obj5Num, obj6Num, obj7Num, obj8Num, obj9Num, obj10Num,
+          obj11Num, obj12Num, obj13Num, obj14Num, obj15Num, obj16Num, obj17Num, obj18Num, obj19Num, obj20Num,
+          obj21Num, obj22Num, obj23Num, obj24Num, obj25Num, obj26Num);
 
     // Clues seen: the tablet, then the four waystones.
     SAVED(Mark, Clue1, Clue2, Clue3, Clue4, Clue5);
 
     // Pieces taken: five green shells, five yellow ones, and the nest's eye.
-    SAVED(Mark, shell1Num, shell2Num, shell3Num, shell4Num, shell5Num, shell6Num, shell7Num, shell8Num, shell9Num, shell10Num, obj12Taken);
+    SAVED(Mark, shell1Num, shell2Num, shell3Num, shell4Num, shell5Num, shell6Num, shell7Num, shell8Num,
+          shell9Num, shell10Num, obj12Taken);
     // Pieces held: eyes, green shells, yellow shells.
     SAVED(Count, stextCount, shellCount, shelltxtCount);
 
@@ -65,7 +69,8 @@ struct MyVar1 : engine::MyVarCommon {
     SAVED(Flag, yshell1_hit, yshell2_hit, yshell3_hit, yshell4_hit, yshell5_hit);
     // Pots broken, and shells uncovered.
     SAVED(Flag, pot1_hitted, pot2_hitted, pot3_hitted, pot4_hitted, pot5_hitted);
-    SAVED(Flag, shel1_hitted, shel2_hitted, shel3_hitted, shel4_hitted, shel5_hitted, shel6_hitted, shel7_hitted, shel8_hitted, shel9_hitted, shel10_hitted);
+    SAVED(Flag, shel1_hitted, shel2_hitted, shel3_hitted, shel4_hitted, shel5_hitted, shel6_hitted,
+          shel7_hitted, shel8_hitted, shel9_hitted, shel10_hitted);
 
     // Targets opened, locks solved and papers unfolded. `multicolors` is the 25 tiles, `door` the first
     // step through the open maze door, `key1` the key door and `key2` the final box.

@@ -21,7 +21,8 @@ Content lying(Item item, Flag& taken) {
 
 Content prize(Item item, Flag& taken, Action also) {
     return offering(
-        "a3", {.clip = "object" + std::to_string(item), .item = item, .taken = taken, .also = std::move(also)});
+        "a3",
+        {.clip = "object" + std::to_string(item), .item = item, .taken = taken, .also = std::move(also)});
 }
 
 Content dialLock(std::vector<int> answer, Condition clue, Flag& solved, Action also) {

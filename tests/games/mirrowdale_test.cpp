@@ -16,9 +16,9 @@ TEST_F(Mirrowdale, RecordHasItsKeysInOrder) {
     for (const auto& entry : record.items()) keys.push_back(entry.key());
     ASSERT_TRUE(files.exists("Mirrowdale.json"));
     ASSERT_EQ(keys.size(), 146U);
-    const std::map<int, std::string> progress{{1, "iduse1"},        {15, "obj1Num"},       {56, "obj12Taken"},
-                                              {63, "clue1_hit"},    {93, "stone_hitted"},  {103, "horns_hitted"},
-                                              {107, "maze_hitted"}, {111, "key2_hitted"}};
+    const std::map<int, std::string> progress{
+        {1, "iduse1"},        {15, "obj1Num"},       {56, "obj12Taken"},   {63, "clue1_hit"},
+        {93, "stone_hitted"}, {103, "horns_hitted"}, {107, "maze_hitted"}, {111, "key2_hitted"}};
     for (const auto& [number, name] : progress) EXPECT_EQ(keys[34 + number], name);
     play("expect saved lastFrame 11; expect saved obj12Taken 1; expect saved stextCount 1");
     play("expect saved Clue1 0; expect saved eye_hit false");
