@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "games/kelvorn/kelvorn.h"
-#include "games/mirrowdale/mirrowdale.h"
 #include "games/kelvorn2/kelvorn2.h"
+#include "games/mirrowdale/mirrowdale.h"
 
 launcher::GameList app::games() {
     launcher::GameList slots(7);
