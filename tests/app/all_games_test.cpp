@@ -24,6 +24,7 @@ struct Title {
 
 const std::vector<Title> kTitles{
     {1, "kelvorn", "dkpjnknr", 134, "Kelvorn"},
+    {2, "mirrowdale", "Mirrowdale", 146, "Mirrowdale"},
 };
 
 void PrintTo(const Title& title, std::ostream* stream) { *stream << title.folder; }
