@@ -1,10 +1,12 @@
 #include "app/app.h"
 #include "games/kelvorn/kelvorn.h"
 #include "games/kelvorn2/kelvorn2.h"
+#include "games/mirrowdale/mirrowdale.h"
 
 launcher::GameList app::games() {
     launcher::GameList slots(7);
     slots[1] = kelvorn::slot();
+    slots[2] = mirrowdale::slot();
     slots[4] = kelvorn2::slot();
     return slots;
 }

@@ -68,7 +68,9 @@ void readTimeline(const Element& element, Symbol& symbol) {
     }
     symbol.labels = readLabels(element, symbol.frames);
     symbol.frameRate = toInteger(element, element.get("data-fps", "24"));
-    if (symbol.frameRate != 24 && symbol.frameRate != 96) element.fail("data-fps is 24 or 96");
+    if (symbol.frameRate != 6 && symbol.frameRate != 24 && symbol.frameRate != 96) {
+        element.fail("data-fps is 6, 24 or 96");
+    }
     if (!element.has("data-play")) return;
     const std::string play = element.get("data-play");
     if (symbol.frames == 0 || (play != "loop" && play != "once")) {

@@ -1,0 +1,129 @@
+// The maze, and the sanctum's door that it opens.
+#include "display/hit_test.h"
+#include "display/stage.h"
+#include "games/mirrowdale/quarn1.h"
+#include "games/mirrowdale/targets.h"
+
+namespace mirrowdale {
+namespace {
+
+constexpr const char* kMazeScene = "f16";
+/// One frame's step, for each frame of the direction control: up, right, down, left.
+constexpr std::array<Point, 4> kSteps{{{0, -5}, {5, 0}, {0, 5}, {-5, 0}}};
+constexpr int kMarkerLit = 2;
+constexpr double kDimmed = 0.45;
+
+}  // namespace
+
+/// One visit to the maze. The marker moves while `btn` is held; after any release, the direction
+/// control has to be turned before it moves again.
+class Maze {
+public:
+    Maze(Game& game, Clip& board, Flag& done) : game_(game), board_(board), done_(done) {
+        board["mc"].gotoAndStop(kMarkerLit);
+        board["a_mc"].arm(Event::Click, [this] { rotfun(); });
+        board["btn"].arm(Event::Down, [this] { mcfun(); });
+        board["skipBtn"].arm(Event::Click, [this] { finish(); });
+        board.on(Event::Up, [this] { mcfunr(); });
+    }
+
+    /// A release.
+    void mcfunr() {
+        block(true);
+        board_.cancel(moving_);
+    }
+
+private:
+    void block(bool blocked) {
+        mz = blocked;
+        board_["btn"].alpha = blocked ? kDimmed : 1;
+    }
+
+    /// Turns the direction clockwise.
+    void rotfun() {
+        block(false);
+        Clip& control = board_["a_mc"];
+        control.gotoAndStop(control.currentFrame() % control.totalFrames() + 1);
+    }
+
+    /// The move button goes down. Its release counts wherever the finger has slid to.
+    void mcfun() {
+        if (mz) return;
+        moving_ = board_.everyFrame([this] { mcenter(); });
+        game_.stage().pointer().hold(board_, [this] {
+            game_.stage().pointer().letGo();
+            mcfunr();
+        });
+    }
+
+    /// One step, unless a wall is in the way.
+    void mcenter() {
+        Clip& marker = board_["mc"];
+        const Point before = marker.position;
+        marker.position = before + kSteps.at(board_["a_mc"].currentFrame() - 1);
+        if (display::shapesOverlap(marker["hit"], board_["lineway.hit"])) {
+            marker.position = before;
+        } else if (display::shapesOverlap(marker["hit"], board_["lineway.lasts"])) {
+            finish();
+        }
+    }
+
+    void finish() {
+        board_.cancel(moving_);
+        board_["mc"].visible = false;
+        board_["btn"].disarm();
+        board_["skipBtn"].disarm();
+
+        Clip& maz = board_["maz"];
+        if (!done_) {
+            maz.setScript(maz.totalFrames(),
+                          [this] { board_.after(500ms, [this] { game_.gotoAndStop("f3"); }); });
+        }
+        done_.set();
+        maz.after(300ms, [&maz] { maz.gotoAndPlay("a2"); });
+    }
+
+    Game& game_;
+    Clip& board_;
+    Flag& done_;
+    bool mz = false;  ///< The hold block: the move button does nothing.
+    display::Timer moving_{};
+};
+
+/// The room's hotspot leads to the maze until that has opened the door, and then to the key door behind it.
+void Quarn1::addMaze(Scene& room) {
+    const Action start = [this] { maze_ = &scene().attach<Maze>(*this, scene()["board"], s.maze_hitted); };
+    const Action stopAdBreaks = [this] {
+        cancel(tInt);
+        gameStatus = true;
+    };
+    const Content keyDoor = toolTarget(s.key1_hitted).followedBy(prize(Box, s.obj26Num, stopAdBreaks));
+    description.scenes.push_back({.label = kMazeScene, .down = room.label, .content = Content().run(start)});
+    description.scenes.push_back(
+        {.label = "f5", .down = room.label, .content = Content().child("kdoor", keyDoor)});
+
+    room.content.mirror("mv26.mirror", keyDoor).child("mv26.mazedoor", mazeDoor()).run([this] {
+        if (s.obj26Num) return;
+        scene()["mv26"].arm(Event::Click, [this] { stepTo(s.mazedoor_hitted ? "f5" : kMazeScene); });
+    });
+}
+
+Content Quarn1::mazeDoor() {
+    Content door;
+    door.at("a1").skipIf(s.mazedoor_hitted, "a3").playIf(s.maze_hitted, "a2");
+    door.passing("a2").sets(s.mazedoor_hitted);
+    return door.animation("a2", "a3").run([this](Game&, Clip& clip) {
+        if (s.door_hitted) return;
+        clip["door"].arm(Event::Click, [this] {
+            s.door_hitted.set();
+            stepTo("f5");
+        });
+    });
+}
+
+/// The end of an item's drag is a release like any other.
+void Quarn1::blockMaze() {
+    if (currentLabel() == kMazeScene) maze_->mcfunr();
+}
+
+}  // namespace mirrowdale

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/game.h"
+#include "games/mirrowdale/state.h"
+
+namespace mirrowdale {
+
+using namespace engine;
+
+class Maze;
+
+/// From a drop to the animation that it starts.
+inline constexpr Time kDropWait = 300ms;
+/// The examine panel's frame that shows the final box.
+inline constexpr int kBoxView = 15;
+
+/// Mirrowdale: a forest ruin of five rooms in a row, and the box that holds the way out.
+class Quarn1 : public Game {
+public:
+    Quarn1(const launcher::Host& host, MyVar1& state);
+
+private:
+    /// One of the ten shells, and the item in whose examine view it lies.
+    struct Shell {
+        int number;
+        Item holder;
+        Flag& viewed;
+        Flag* potBroken;  ///< Null for a yellow shell, which has no pot around it.
+        Flag& uncovered;
+        Flag& taken;
+    };
+
+    // quarn1.cpp
+    void settle();
+
+    // stacks.cpp
+    void describeStacks();
+    std::vector<Shell> shells() const;
+    Content eyePiece(const std::string& clip, Flag& taken);
+    Content shellPiece(const Shell& shell);
+    void flyToIcon(Item item, Action landed);
+    void useUpEmptyHolders();
+
+    // views.cpp
+    void describeExamineViews();
+    ExamineView shellView(const Shell& shell);
+    Content finalBox();
+
+    // drops.cpp
+    void describeDrops();
+    Content slotDoor(SlotTarget door, const std::string& zone, Flag& opened);
+
+    // chests.cpp
+    Content shellChests();
+
+    // rooms.cpp
+    void addCloseUp(Scene& room, const std::string& hotspot, Scene view, Condition finished);
+    void addWaystone(Scene& room, const std::string& hotspot, const std::string& label, Flag& seen);
+    void addFaceTower();
+    void addFigCourt();
+    void addPool();
+    void addSanctum();
+    void addTerrace();
+    void clue_fun();
+
+    // maze.cpp
+    void addMaze(Scene& room);
+    Content mazeDoor();
+    void blockMaze();
+
+    MyVar1& s;
+    display::ClipRef temp;  ///< The stack piece last taken.
+    Maze* maze_ = nullptr;  ///< It belongs to the maze's scene, and is valid only while that is shown.
+};
+
+}  // namespace mirrowdale

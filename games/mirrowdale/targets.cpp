@@ -1,0 +1,37 @@
+#include "games/mirrowdale/targets.h"
+
+namespace mirrowdale {
+namespace {
+
+constexpr int kTakenLook = 2;
+
+}  // namespace
+
+Content offering(const Frame& frame, Reward reward) {
+    const std::string picture = reward.beside.empty() ? reward.clip : reward.beside.front();
+    return Content().at(frame).reward(reward).show([picture, taken = reward.taken](Game&, Clip& clip) {
+        if (taken.any()) clip[picture].gotoAndStop(kTakenLook);
+    });
+}
+
+Content lying(Item item, Flag& taken) {
+    const std::string id = std::to_string(item);
+    return offering(1, {.clip = "mv" + id, .item = item, .taken = taken, .beside = {"obj" + id}});
+}
+
+Content prize(Item item, Flag& taken, Action also) {
+    return offering(
+        "a3",
+        {.clip = "object" + std::to_string(item), .item = item, .taken = taken, .also = std::move(also)});
+}
+
+Content dialLock(std::vector<int> answer, Condition clue, Flag& solved, Action also) {
+    const Opening opening{
+        .clue = std::move(clue), .sets = solved, .also = std::move(also), .after = 500ms, .plays = "a2"};
+    const std::vector<std::string> dials = numbered("a", static_cast<int>(answer.size()));
+    Content lock;
+    lock.at("a1").skipIf(solved, "a3").dials({dials, {std::move(answer)}, opening});
+    return lock.animation("a2", "a3");
+}
+
+}  // namespace mirrowdale
