@@ -93,9 +93,9 @@ void Quarn6::addSteps() {
     const Action countAnt = [this] { ++s.antTakeCount.value; };
     const Content stump = Content()
                               .hideIf(unless(s.fire_hitted), "swarm")
-                              .reward({.clip = "ant1Num", .item = Ants, .taken = s.ant1Num, .also = countAnt})
-                              .reward({.clip = "ant2Num", .item = Ants, .taken = s.ant2Num, .also = countAnt})
-                              .reward({.clip = "ant3Num", .item = Ants, .taken = s.ant3Num, .also = countAnt});
+                              .reward({.clip = "swarm.ant1Num", .item = Ants, .taken = s.ant1Num, .also = countAnt})
+                              .reward({.clip = "swarm.ant2Num", .item = Ants, .taken = s.ant2Num, .also = countAnt})
+                              .reward({.clip = "swarm.ant3Num", .item = Ants, .taken = s.ant3Num, .also = countAnt});
     const Condition noAntsOut = [this] { return !s.fire_hitted || s.antTakeCount.value >= 3; };
     const Content room = Content().hideIf(unless(s.fire_hitted), "firelight");
 

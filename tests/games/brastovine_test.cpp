@@ -119,7 +119,7 @@ TEST_F(Brastovine, StickLockNeedsBothClues) {
 }
 
 TEST_F(Brastovine, ARoomGivesNoClueByItsMirrors) {
-    continueAt(5, {{"paperclue_hitted", true}, {"horn_hitted", true}});
+    continueAt(5, {{"key2_hitted", true}, {"paperclue_hitted", true}, {"horn_hitted", true}});
     play("tap Right_btn 3; expect label f1");
     const Json record = save();
     for (const char* clue : {"stamp_hitted", "color_hitted", "number_hitted"}) EXPECT_EQ(record[clue], false);
