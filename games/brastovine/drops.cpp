@@ -6,7 +6,10 @@ namespace brastovine {
 namespace {
 
 std::vector<Slot> hornSlots(MyVar6& s) {
-    return {{"horn1", Horn, s.horn1_hit}, {"horn2", Horn, s.horn2_hit}, {"horn3", Horn, s.horn3_hit}, {"horn4", Horn, s.horn4_hit}};
+    return {{"horn1", Horn, s.horn1_hit},
+            {"horn2", Horn, s.horn2_hit},
+            {"horn3", Horn, s.horn3_hit},
+            {"horn4", Horn, s.horn4_hit}};
 }
 
 std::vector<Slot> wheelSlots(MyVar6& s) {
@@ -31,12 +34,29 @@ void showSlots(const Clip& target, const std::vector<Slot>& slots) {
 /// The commonest rule: the item is used up, and after a pause its target plays.
 DropRule tool(Item item, const char* scene, const char* target, const char* zone, Flag& used,
               Frame stage = "a1", Frame plays = "a2") {
-    return {.items = {item}, .scene = scene, .target = target, .zone = zone, .stage = std::move(stage), .sets = used, .plays = std::move(plays), .playsAfter = kPause, .debounce = 500ms};
+    return {.items = {item},
+            .scene = scene,
+            .target = target,
+            .zone = zone,
+            .stage = std::move(stage),
+            .sets = used,
+            .plays = std::move(plays),
+            .playsAfter = kPause,
+            .debounce = 500ms};
 }
 
 DropRule piece(Item item, const Count& held, const char* scene, const char* target, const char* zone,
                Flags filled, Frame stage, std::optional<Frame> plays) {
-    return {.items = {item}, .scene = scene, .target = target, .zone = zone, .stage = std::move(stage), .when = [&held] { return held.value > 0; }, .outcome = Outcome::piece, .sets = std::move(filled), .plays = std::move(plays), .debounce = 300ms};
+    return {.items = {item},
+            .scene = scene,
+            .target = target,
+            .zone = zone,
+            .stage = std::move(stage),
+            .when = [&held] { return held.value > 0; },
+            .outcome = Outcome::piece,
+            .sets = std::move(filled),
+            .plays = std::move(plays),
+            .debounce = 300ms};
 }
 
 }  // namespace
@@ -93,7 +113,9 @@ void Quarn6::horn_fun() {
 Content Quarn6::wheelCar() {
     constexpr int kEndOfRide = 95;
     Content car;
-    car.at("a1").skipIf(s.wheel_hitted, "a2").show([this](Game&, Clip& clip) { showSlots(clip, wheelSlots(s)); });
+    car.at("a1").skipIf(s.wheel_hitted, "a2").show([this](Game&, Clip& clip) {
+        showSlots(clip, wheelSlots(s));
+    });
     car.at("a2").door({.clip = "enter", .opens = s.enter_hitted, .leadsTo = "a4", .plays = "a3"});
     car.escape("a3", kEndOfRide);
     // Only a game that was saved during the ride comes here.

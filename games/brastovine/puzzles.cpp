@@ -13,7 +13,11 @@ namespace {
 class Keypad {
 public:
     Keypad(Game& game, Clip& door, std::string code, Opening opening)
-        : game_(game), door_(door), pad_(door["keypad"]), code_(std::move(code)), opening_(std::move(opening)) {
+        : game_(game),
+          door_(door),
+          pad_(door["keypad"]),
+          code_(std::move(code)),
+          opening_(std::move(opening)) {
         pad_["numberbox"].arm(Event::Click, [this] { numberbox_fun(); });
         Content().animation("a2", pad_.totalFrames()).run([this] { Main_Fun(); }).bind(game, pad_);
     }

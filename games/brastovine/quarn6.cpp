@@ -18,6 +18,7 @@ Quarn6::Quarn6(const launcher::Host& host, MyVar6& state) : Game(host, "brastovi
     description.pauses = true;
     description.hooks.settle = [this] {
         showRevealedLooks();
+        showLenses();
         armArrowHighlights();
     };
     describeHandling();

@@ -24,6 +24,7 @@ private:
     // views.cpp
     void describeExamineViews();
     void showRevealedLooks();
+    void showLenses();
 
     // rooms.cpp
     void addPlatform();

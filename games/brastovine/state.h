@@ -66,7 +66,8 @@ struct MyVar6 : engine::MyVarCommon {
 
     // Slots filled.
     SAVED(Flag, ant1_hit, ant2_hit, ant3_hit, horn1_hit, horn2_hit, horn3_hit, horn4_hit);
-    SAVED(Flag, wheel1_hit, wheel2_hit, wheel3_hit, wheel4_hit, wheel5_hit, wheel6_hit, wheel7_hit, wheel8_hit);
+    SAVED(Flag, wheel1_hit, wheel2_hit, wheel3_hit, wheel4_hit, wheel5_hit, wheel6_hit, wheel7_hit,
+          wheel8_hit);
 };
 
 }  // namespace brastovine

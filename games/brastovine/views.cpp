@@ -32,8 +32,10 @@ void Quarn6::describeExamineViews() {
                                 .passing(kLighterLit)
                                 .reveals(Lighter);
     const Content scroll = cupboard("scroll", s.scroll_hitted).passing(kScrollUnrolled).reveals(Scroll);
-    const Content rod =
-        toolTarget(s.hook_hitted).reward(making(Rod, HookedRod, s.obj19Num)).passing(kHookFitted).reveals(Rod);
+    const Content rod = toolTarget(s.hook_hitted)
+                            .reward(making(Rod, HookedRod, s.obj19Num))
+                            .passing(kHookFitted)
+                            .reveals(Rod);
     const Content magnet = toolTarget(s.rope_hitted)
                                .reward(making(Magnet, MagnetOnRope, s.obj20Num))
                                .passing(kRopeTied)
@@ -44,7 +46,8 @@ void Quarn6::describeExamineViews() {
         .views = {{Lighter, LighterView, "box", lighter},
                   {Scroll, ScrollView, "box", scroll},
                   {Rod, RodView, "box", rod},
-                  {Scale, ScaleView, "box", glance("stick", Scale, s.stick_hitted), unless(s.stickclue_hitted)},
+                  {Scale, ScaleView, "box", glance("stick", Scale, s.stick_hitted),
+                   unless(s.stickclue_hitted)},
                   {Paper, PaperView, "box", glance("paper", Paper, s.paper_hitted)},
                   {Magnet, MagnetView, "box", magnet, s.magnet_hitted},
                   {Ticket, TicketView, "box", Content().sets(s.ticket_hitted)}},
@@ -62,6 +65,13 @@ void Quarn6::showRevealedLooks() {
     reveal(Scale, s.stick_hitted, s.stickclue_hitted);
     reveal(Paper, s.paper_hitted, s.paperclue_hitted);
     reveal(Magnet, s.rope_hitted, s.obj20Num);
+}
+
+/// Two items can be examined only for part of the game, and their icons say so only then.
+void Quarn6::showLenses() {
+    for (const ExamineView& view : description.examining.views) {
+        inventory.icon(view.item)["lens"].visible = view.when.allows();
+    }
 }
 
 }  // namespace brastovine

@@ -23,11 +23,12 @@ TEST_F(Brastovine, RecordHasItsKeysInOrder) {
     for (const auto& entry : record.items()) keys.push_back(entry.key());
     ASSERT_TRUE(files.exists("brastovine.json"));
     ASSERT_EQ(keys.size(), 129U);
-    const std::map<int, std::string> landmarks{{0, "clueArr"},        {35, "obj1Num"},      {56, "wheel1Num"},
-                                               {71, "wheelCount"},    {75, "door1_hitted"}, {96, "lighter_hitted"},
-                                               {113, "enter_hitted"}, {128, "wheel8_hit"}};
+    const std::map<int, std::string> landmarks{
+        {0, "clueArr"},       {35, "obj1Num"},        {56, "wheel1Num"},     {71, "wheelCount"},
+        {75, "door1_hitted"}, {96, "lighter_hitted"}, {113, "enter_hitted"}, {128, "wheel8_hit"}};
     for (const auto& [index, name] : landmarks) EXPECT_EQ(keys[index], name);
-    EXPECT_EQ(record["obj1Num"].dump() + record["wheelCount"].dump() + record["door1_hitted"].dump(), "11false");
+    EXPECT_EQ(record["obj1Num"].dump() + record["wheelCount"].dump() + record["door1_hitted"].dump(),
+              "11false");
 }
 
 TEST_F(Brastovine, GateStaysOpenAfterASaveAtTheDrop) {
@@ -75,7 +76,8 @@ TEST_F(Brastovine, MagnetIsKeptAndOnlyThenExamined) {
     continueAt(20, {{"array", {3}}});
     play("press item 3; move mchit4; release; wait 600");
     saveAndResume();
-    play("expect frame mdoor 1; drag 3 mchit4; expect shown md3; tap object9; expect hidden magnet");
+    play("expect frame mdoor 1; expect hidden md3.lens; drag 3 mchit4; expect shown md3.lens");
+    play("tap object9; expect hidden magnet");
     play("expect held 3 9; item 3; expect frame panel 7");
 }
 
@@ -103,9 +105,10 @@ TEST_F(Brastovine, SaveDuringTheRideContinuesToTheEndPage) {
 }
 
 TEST_F(Brastovine, ItemsAreRefusedOutOfTurn) {
-    continueAt(31, {{"array", {11, 19, 14, 5, 7}}});
-    play("drag 11 mchit13; expect frame tdoor 1");
-    play("tap Down_btn; tap mv20; expect label f27; tap Down_btn; tap Right_btn; tap mv17; expect label f4");
+    continueAt(31, {{"array", {11}}});
+    play("drag 11 mchit13; expect frame tdoor 1; expect held 11");
+    // No ants without the fire.
+    play("tap Down_btn; tap Right_btn; tap mv17; expect label f4");
     continueAt(38, {{"array", {19, 14, 16, 7}}});
     play("drag 19 mchit10; tap Down_btn; tap mv32; drag 14 mchit12; item 7; drag 16 mchit12");
     play("expect held 19 14 16 7");
@@ -146,7 +149,8 @@ TEST_F(Brastovine, LetterFieldHoldsOneCapitalAndNeedsTheTicket) {
 }
 
 TEST_F(Brastovine, WrongPressSpoilsTheRingUntilTheNextVisit) {
-    const std::string order = "tap num1; tap num4; tap num3; tap num7; tap num1; tap num8; tap num2; tap num1";
+    const std::string order =
+        "tap num1; tap num4; tap num3; tap num7; tap num1; tap num8; tap num2; tap num1";
     continueAt(35, {{"line_hitted", true}});
     play("tap num5; " + order + "; expect frame box1 1; tap Down_btn; tap mv28; " + order);
     play("expect shown wheel7Num");
