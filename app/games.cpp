@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "games/brastovine/brastovine.h"
 #include "games/kelvorn/kelvorn.h"
 #include "games/kelvorn2/kelvorn2.h"
 #include "games/mirrowdale/mirrowdale.h"
@@ -8,5 +9,6 @@ launcher::GameList app::games() {
     slots[1] = kelvorn::slot();
     slots[2] = mirrowdale::slot();
     slots[4] = kelvorn2::slot();
+    slots[6] = brastovine::slot();
     return slots;
 }

@@ -10,6 +10,7 @@ struct Leg {
     Time duration{};
     std::optional<Point> to;
     std::optional<double> scale;
+    std::optional<double> alpha;
     Ease ease = Ease::Out;
 };
 using Flight = std::vector<Leg>;

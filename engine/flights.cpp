@@ -56,6 +56,7 @@ void Flights::fly(Flight legs, Action then) {
     called().tween({.duration = leg.duration,
                     .to = leg.to,
                     .scale = leg.scale,
+                    .alpha = leg.alpha,
                     .ease = leg.ease,
                     .then = [this, rest = std::move(legs), then = std::move(then)] { fly(rest, then); }});
 }

@@ -1,0 +1,132 @@
+// The drop table, and the two targets whose slots it fills.
+#include "games/brastovine/parts.h"
+#include "games/brastovine/quarn6.h"
+
+namespace brastovine {
+namespace {
+
+std::vector<Slot> hornSlots(MyVar6& s) {
+    return {{"horn1", Horn, s.horn1_hit},
+            {"horn2", Horn, s.horn2_hit},
+            {"horn3", Horn, s.horn3_hit},
+            {"horn4", Horn, s.horn4_hit}};
+}
+
+std::vector<Slot> wheelSlots(MyVar6& s) {
+    return {{"wheel1", Wheel, s.wheel1_hit}, {"wheel2", Wheel, s.wheel2_hit}, {"wheel3", Wheel, s.wheel3_hit},
+            {"wheel4", Wheel, s.wheel4_hit}, {"wheel5", Wheel, s.wheel5_hit}, {"wheel6", Wheel, s.wheel6_hit},
+            {"wheel7", Wheel, s.wheel7_hit}, {"wheel8", Wheel, s.wheel8_hit}};
+}
+
+bool allFilled(const std::vector<Slot>& slots) {
+    return std::ranges::all_of(slots, [](const Slot& slot) { return slot.filled.all(); });
+}
+
+/// A slot here has no frames: its piece is shown, and its empty look `w1`, ... hidden if it has one.
+void showSlots(const Clip& target, const std::vector<Slot>& slots) {
+    int number = 0;
+    for (const Slot& slot : slots) {
+        target[slot.clip].visible = slot.filled.all();
+        if (Clip* empty = target.find("w" + std::to_string(++number))) empty->visible = !slot.filled.all();
+    }
+}
+
+/// The commonest rule: the item is used up, and after a pause its target plays.
+DropRule tool(Item item, const char* scene, const char* target, const char* zone, Flag& used,
+              Frame stage = "a1", Frame plays = "a2") {
+    return {.items = {item},
+            .scene = scene,
+            .target = target,
+            .zone = zone,
+            .stage = std::move(stage),
+            .sets = used,
+            .plays = std::move(plays),
+            .playsAfter = kPause,
+            .debounce = 500ms};
+}
+
+DropRule piece(Item item, const Count& held, const char* scene, const char* target, const char* zone,
+               Flags filled, Frame stage, std::optional<Frame> plays) {
+    return {.items = {item},
+            .scene = scene,
+            .target = target,
+            .zone = zone,
+            .stage = std::move(stage),
+            .when = [&held] { return held.value > 0; },
+            .outcome = Outcome::piece,
+            .sets = std::move(filled),
+            .plays = std::move(plays),
+            .debounce = 300ms};
+}
+
+}  // namespace
+
+void Quarn6::describeDrops() {
+    // clang-format off
+    description.rules = {
+        tool(LitLighter,   "f23",  "fdoor", "mchit1",  s.fire_hitted),
+        tool(Shovel,       "f12",  "sdoor", "mchit5",  s.shovel_hitted),
+        tool(Scale,        "f11",  "cdoor", "mchit6",  s.scale_hitted),
+        tool(FirstKey,     "f22",  "kdoor", "mchit7",  s.key1_hitted),
+        tool(MagnetOnRope, "f34",  "rdoor", "mchit9",  s.magnetrope_hitted),
+        tool(HookedRod,    "f38",  "hdoor", "mchit10", s.rod_hitted),
+        tool(Knife,        "f39",  "kdoor", "mchit12", s.knife_hitted),
+        tool(Bottle,       "f31",  "tdoor", "mchit13", s.bottle_hitted),
+        tool(Cleaner,      "f31",  "tdoor", "mchit13", s.cleaner_hitted, "a3", "a4"),
+        tool(SecondKey,    "main", "ldoor", "mchit14", s.key2_hitted),
+        piece(Ants, s.antCount, "f18", "adoor", "mchit2", s.ant1_hit, "a1", "a2"),
+        piece(Ants, s.antCount, "f18", "adoor", "mchit2", s.ant2_hit, "a3", "a4"),
+        piece(Ants, s.antCount, "f18", "adoor", "mchit2", s.ant3_hit, "a5", "a6"),
+        {.items = {Rope}, .view = MagnetView, .target = "box", .zone = "mchit3", .sets = s.rope_hitted, .debounce = 300ms},
+        {.items = {Hook}, .view = RodView,    .target = "box", .zone = "mchit8", .sets = s.hook_hitted, .playsAfter = kPause, .debounce = 300ms},
+        // The magnet stays held, so a save loses nothing: its flag waits for the end of the animation.
+        {.items = {Magnet}, .scene = "f20", .target = "mdoor", .zone = "mchit4", .outcome = Outcome::defer, .playsAfter = kPause, .debounce = 300ms},
+    };
+    // clang-format on
+
+    // One rule a slot, so that they fill in order.
+    const auto addSlots = [this](const std::vector<Slot>& slots, const Count& held, const char* scene,
+                                 const char* target, const char* zone, const Action& check) {
+        for (const Slot& slot : slots) {
+            DropRule rule = piece(slot.item, held, scene, target, zone, slot.filled, 1, std::nullopt);
+            rule.also = [slots](Clip& clip) { showSlots(clip, slots); };
+            rule.then.action = check;
+            description.rules.push_back(std::move(rule));
+        }
+    };
+    addSlots(hornSlots(s), s.hornCount, "f29", "odoor", "mchit11", [this] { horn_fun(); });
+    addSlots(wheelSlots(s), s.wheelCount, "f3", "wdoor", "mchit15", [this] { wheel_fun(); });
+}
+
+Content Quarn6::hornBoard() {
+    return Content().show([this](Game&, Clip& board) { showSlots(board, hornSlots(s)); });
+}
+
+/// The fourth horn lights the lamps above the board.
+void Quarn6::horn_fun() {
+    if (!allFilled(hornSlots(s))) return;
+    s.horn_hitted.set();
+    inventory.useUp(Horn);
+    gotoAndStop("f30");
+}
+
+Content Quarn6::wheelCar() {
+    constexpr int kEndOfRide = 95;
+    Content car;
+    car.at("a1").skipIf(s.wheel_hitted, "a2").show([this](Game&, Clip& clip) {
+        showSlots(clip, wheelSlots(s));
+    });
+    car.at("a2").door({.clip = "enter", .opens = s.enter_hitted, .leadsTo = "a4", .plays = "a3"});
+    car.escape("a3", kEndOfRide);
+    // Only a game that was saved during the ride comes here.
+    return car.at("a4").run([this] { gotoAndStop(launcher::kEndPage); });
+}
+
+void Quarn6::wheel_fun() {
+    if (!allFilled(wheelSlots(s))) return;
+    s.wheel_hitted.set();
+    inventory.useUp(Wheel);
+    scene()["wdoor"].gotoAndStop("a2");
+}
+
+}  // namespace brastovine
