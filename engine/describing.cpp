@@ -67,8 +67,9 @@ void Game::addSlotTarget(const SlotTarget& target) {
             .sets = slot.filled,
             .plays = std::nullopt,
             .also =
-                [shared, name = slot.clip](Clip& clip) {
+                [this, shared, name = slot.clip](Clip& clip) {
                     fill(clip[name]);
+                    if (shared->waitLocks && allFilled(*shared)) DisabledFunc();
                     if (shared->fullAtOnce) markFull(*shared);
                 },
             .then = {target.checkAfter, [this, shared] { setCheck(*this, *shared); }},

@@ -42,6 +42,8 @@ struct Stack {
     Action furtherPiece;
     /// The first piece has brought the icon, or the last has taken it away.
     std::function<void(bool held)> changed;
+    /// If given, the icon stays in the strip, even with a count of 0, until a placed piece makes this hold.
+    Condition allPlaced;
 };
 
 /// The strip's content moves by `step` while its y lies between the bounds.

@@ -55,6 +55,7 @@ struct SlotTarget {
     Frame plays = "a2";
     Time checkAfter{};
     bool fullAtOnce = false;  ///< `full` is set at the last drop; only the animation waits.
+    bool waitLocks = false;   ///< Input is locked from the last drop to the animation.
     Action also;              ///< Runs when `full` is set.
     Time debounce{};
 };

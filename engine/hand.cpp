@@ -95,6 +95,8 @@ Clip* Hand::target(const std::string& scene, int view, const std::string& path) 
 
 bool Hand::matches(const DropRule& rule, const Clip& target) const {
     if (game_.examine.view() != rule.view || (rule.stage && !isAt(target, *rule.stage))) return false;
+    if (rule.outcome == Outcome::piece && !owed_ && game_.inventory.stack(ans)->counter->value == 0)
+        return false;
     const Clip* zone = target.find(rule.zone.empty() ? game_.description.handling.zone : rule.zone);
     return zone && display::boxesOverlap(game_.flights.called(), *zone) && !rule.sets.any() &&
            rule.when.allows();
@@ -132,8 +134,9 @@ void Hand::coomonremo() {
 
 void Hand::placePiece() {
     const Stack& stack = *game_.inventory.stack(ans);
-    if (!std::exchange(owed_, nullptr)) game_.inventory.changeCount(stack, -1);
-    if (stack.counter->value == 0) game_.inventory.useUp(ans);
+    const bool last = stack.allPlaced.holds();
+    if (!std::exchange(owed_, nullptr) && !last) game_.inventory.changeCount(stack, -1);
+    if (last || (stack.counter->value == 0 && stack.allPlaced.allows())) game_.inventory.useUp(ans);
     if (game_.description.handling.takesPieceAtPress) {
         game_.flights.called().alpha = 0;
         allhidefun();
