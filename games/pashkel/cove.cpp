@@ -6,8 +6,8 @@ namespace pashkel {
 
 void Quarn5::addCove() {
     const Opening wheelOpens = opening(s.wheel_hitted, {s.wheelclue_hitted, s.CompleteArr[WheelLock]});
-    const Content wheelLock =
-        spotLock(s.wheelclue_hitted, dialLock({2, 3, 2, 6}, wheelOpens)).reward({"object2", Blade, s.obj2Num});
+    const Content wheelLock = spotLock(s.wheelclue_hitted, dialLock({2, 3, 2, 6}, wheelOpens))
+                                  .reward({"object2", Blade, s.obj2Num});
     const Content room =
         Content().reward({"Clip4.object1", Wheel, s.obj1Num}).reward({"Clip4.object3", Box, s.obj3Num});
 

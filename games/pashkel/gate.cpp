@@ -45,9 +45,8 @@ Spot Quarn5::starShrine() {
     shrine.animation("a3", "a4");
     shrine.reward({.clip = "object16", .item = Piece1, .taken = s.obj16Num, .also = openSecondHatch});
     shrine.skipIf(s.obj16Num, "a6").animation("a5", "a6");
-    shrine.reward({.clip = "object17", .item = Piece2, .taken = s.obj17Num, .also = [this] {
-                       finishShrineIfSpent();
-                   }});
+    shrine.reward(
+        {.clip = "object17", .item = Piece2, .taken = s.obj17Num, .also = [this] { finishShrineIfSpent(); }});
 
     // In the room its chimes swing and come to rest.
     Spot star = spot(StarShrine, "Clip2",
@@ -61,12 +60,13 @@ void Quarn5::finishShrineIfSpent() {
 }
 
 Content Quarn5::rainLock() {
-    const Opening opens =
-        opening(allOf({s.rain_hitted, s.scroll_hitted}), {s.rainclue_hitted, s.CompleteArr[RainClue]}, Scroll);
+    const Opening opens = opening(allOf({s.rain_hitted, s.scroll_hitted}),
+                                  {s.rainclue_hitted, s.CompleteArr[RainClue]}, Scroll);
     const Action finish = [this] { s.CompleteArr[RainLock].set(s.shell1Num && s.shell2Num); };
-    const Content lock = innerLock(s.rainclue_hitted, dialLock({3, 5, 2, 4}, opens))
-                             .reward({.clip = "shell1Num", .item = Shell, .taken = s.shell1Num, .also = finish})
-                             .reward({.clip = "shell2Num", .item = Shell, .taken = s.shell2Num, .also = finish});
+    const Content lock =
+        innerLock(s.rainclue_hitted, dialLock({3, 5, 2, 4}, opens))
+            .reward({.clip = "shell1Num", .item = Shell, .taken = s.shell1Num, .also = finish})
+            .reward({.clip = "shell2Num", .item = Shell, .taken = s.shell2Num, .also = finish});
     return framing(lock).skipIf(s.CompleteArr[RainLock], Finished);
 }
 

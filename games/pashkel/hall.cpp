@@ -29,10 +29,13 @@ Content Quarn5::dollShelf() {
                                   {"doll3", Doll, s.doll3_hit},
                                   {"doll4", Doll, s.doll4_hit}};
     addGroup({.scene = "main", .target = "Clip1.mv2.dd", .slots = dolls, .full = s.doll_hitted});
-    const Content shelf = Content()
-                              .slots(dolls)
-                              .followedBy(toolTarget(s.doll_hitted))
-                              .reward({.clip = "object11", .item = Scroll, .taken = s.obj11Num, .also = [this] { s.CompleteArr[DollShelf].set(); }});
+    const Content shelf =
+        Content()
+            .slots(dolls)
+            .followedBy(toolTarget(s.doll_hitted))
+            .reward({.clip = "object11", .item = Scroll, .taken = s.obj11Num, .also = [this] {
+                         s.CompleteArr[DollShelf].set();
+                     }});
     return framing(shelf).skipIf(s.CompleteArr[DollShelf], Finished);
 }
 
@@ -69,7 +72,9 @@ Content Quarn5::moonDisc() {
     track.skipIf(s.puzzle_hitted, "a3").run([this](Game& game, Clip& dd) {
         dd.attach<MoonTrack>(game, dd, Opening{.sets = s.puzzle_hitted, .after = kPause, .plays = "a2"});
     });
-    track.animation("a2", "a3").reward({.clip = "object23", .item = Key, .taken = s.obj23Num, .also = [this] { s.CompleteArr[MoonDisc].set(); }});
+    track.animation("a2", "a3").reward({.clip = "object23", .item = Key, .taken = s.obj23Num, .also = [this] {
+                                            s.CompleteArr[MoonDisc].set();
+                                        }});
 
     return framing(frame).at(Raised).skipIf(s.piece_hitted, kTrack).at(kTrack).child("dd", track);
 }

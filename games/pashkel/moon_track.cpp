@@ -7,8 +7,9 @@ namespace pashkel {
 namespace {
 
 struct Branch {
-    int first, second;  ///< Its receptacles, in the order in which they fill. Each takes the moon of its number.
-    double slope;       ///< Degrees; 0 if it goes straight down.
+    int first,
+        second;    ///< Its receptacles, in the order in which they fill. Each takes the moon of its number.
+    double slope;  ///< Degrees; 0 if it goes straight down.
 };
 const std::map<int, Branch> kBranches{{1, {6, 2, 45}}, {2, {4, 3, 0}}, {3, {1, 5, -45}}};
 
@@ -37,7 +38,10 @@ MoonTrack::MoonTrack(Game& game, Clip& puzzle, Opening solved)
 void MoonTrack::bindMachinery() {
     Content().passing("launched").run([this] { tweenEnd(); }).bind(game_, puzzle_["mc"]);
     for (const char* winder : {"w1", "w2"}) {
-        Content().passing("back").run([](Game&, Clip& clip) { clip.gotoAndStop(1); }).bind(game_, puzzle_[winder]);
+        Content()
+            .passing("back")
+            .run([](Game&, Clip& clip) { clip.gotoAndStop(1); })
+            .bind(game_, puzzle_[winder]);
     }
     for (const auto& [branch, _] : kBranches) {
         Content().at("a3").run([this, number = branch] { shiftFun(number); }).bind(game_, part("a", branch));
@@ -48,8 +52,7 @@ void MoonTrack::bindMachinery() {
 void MoonTrack::armButtons() {
     puzzle_["srtBtn"].arm(Event::Click, [this] {
         puzzle_["srtBtn"].disarm();
-        // A launch has stopped the wheel on purpose, and starts it again by itself.
-        if (frameNum == 0) wheel_.init();
+        wheel_.init();
     });
     puzzle_["hitBtn"].arm(Event::Down, [this] { hitBtn_Fun(); });
     for (const auto& [branch, _] : kBranches) {
@@ -166,11 +169,19 @@ void MoonTrack::successFun() {
 }
 
 void MoonTrack::slide(int branch, const Clip& to, Sequel then) {
-    part("fnum", branch).tween({.duration = kSlideTime, .to = to.position, .ease = Ease::SineIn, .then = std::bind_front(then, this, branch)});
+    part("fnum", branch)
+        .tween({.duration = kSlideTime,
+                .to = to.position,
+                .ease = Ease::SineIn,
+                .then = std::bind_front(then, this, branch)});
 }
 
 void MoonTrack::tilt(int branch, double degrees, Time duration, Sequel then) {
-    part("fnum", branch).tween({.duration = duration, .rotation = degrees, .ease = Ease::SineIn, .then = std::bind_front(then, this, branch)});
+    part("fnum", branch)
+        .tween({.duration = duration,
+                .rotation = degrees,
+                .ease = Ease::SineIn,
+                .then = std::bind_front(then, this, branch)});
 }
 
 }  // namespace pashkel
