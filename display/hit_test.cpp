@@ -67,8 +67,8 @@ Clip* tapTarget(Clip& root, Point point) {
 
     const Point local = fromParent(root, point);
     if (asksChildren && (!symbol.window || symbol.window->contains(local))) {
-        for (auto child = root.children().rbegin(); child != root.children().rend(); ++child) {
-            if (Clip* target = tapTarget(**child, local)) return target;
+        for (std::size_t depth = root.children().size(); depth-- > 0;) {
+            if (Clip* target = tapTarget(*root.children()[depth], local)) return target;
         }
     }
     return takesTaps && coversLocal(root, local) ? &root : nullptr;

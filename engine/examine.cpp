@@ -14,7 +14,10 @@ Clip* Examine::panel() const {
     return name.empty() ? nullptr : &game_[name];
 }
 
-Clip& Examine::timeline() const { return panel() ? *panel() : game_; }
+Clip& Examine::timeline() const {
+    Clip* clip = panel();
+    return clip ? *clip : game_;
+}
 
 int Examine::view() const { return panel() && showing() ? panel()->currentFrame() : 0; }
 

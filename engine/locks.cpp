@@ -53,6 +53,7 @@ public:
 
 private:
     void press(Clip& button, int number) {
+        if (rules_.latches) return latch(button, number);
         pressed_.push_back(number);
         if (rules_.heldDown) {
             button.gotoAndStop(2);
@@ -68,6 +69,18 @@ private:
             button.gotoAndPlay(2);
         }
         check();
+    }
+
+    void latch(Clip& button, int number) {
+        if (button.currentFrame() != 1 || !rules_.opening.clue.allows()) return;
+        pressed_.push_back(number);
+        if (std::ranges::mismatch(pressed_, rules_.sequence).in1 != pressed_.end()) return;
+        game_.DisabledFunc();
+        button.setScript(button.totalFrames(), [this] {
+            game_.EnabledFunc();
+            check();
+        });
+        button.gotoAndPlay(2);
     }
 
     void check() {

@@ -42,6 +42,9 @@ struct OrderLock {
     /// its timeline once, and the lock is tested at the press.
     bool heldDown = false;
     Event event = Event::Down;
+    /// Only the right button moves: it plays its timeline with input locked and stays down, and the lock
+    /// is tested then. No press counts before the clue is seen.
+    bool latches = false;
 
     void arm(Game& game, Clip& lock) const;
 };

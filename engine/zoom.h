@@ -13,6 +13,8 @@ public:
 
     /// The open spot; null if there is none.
     Clip* MClip() const { return open_.get(); }
+    /// The depth that the open spot had before it was raised; 0 if there is none.
+    int idNum() const { return open_ ? depth_ : 0; }
 
     /// Gives the spots of the scene just entered their contents, and reopens the one that was open. A
     /// `TopCount` that names no spot of this room counts as closed.

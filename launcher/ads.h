@@ -76,9 +76,9 @@ private:
     // ticks.cpp
     void startScoreTick();
     void startCountdown();
-    void stopTicks();
+    void stopTicks() const;
     void initAds();
-    void pinDragArea();
+    void pinDragArea() const;
     bool playIsActive() const;
     void gametimer();
     void timerFun();
@@ -100,7 +100,7 @@ private:
     void isConnectionOn();
     void handleDeactivate();
     void onResume();
-    void saveHostedGame();
+    void saveHostedGame() const;
 
     platform::Device device_;
     Outreach outreach_;

@@ -51,7 +51,7 @@ void Ads::onResume() {
     resumeLoadingAnimation();
 }
 
-void Ads::saveHostedGame() {
+void Ads::saveHostedGame() const {
     HostedGame* game = hostedGame();
     if (game && game->currentFrame() >= kFirstSceneFrame) game->saveFun();
 }

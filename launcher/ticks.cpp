@@ -30,7 +30,7 @@ void Ads::startCountdown() {
     game.tInt = game.every(1s, [this] { timerFun(); });
 }
 
-void Ads::stopTicks() {
+void Ads::stopTicks() const {
     HostedGame& game = *hostedGame();
     game.cancel(game.gid);
     game.cancel(game.tInt);
@@ -43,7 +43,7 @@ void Ads::initAds() {
     startCountdown();
 }
 
-void Ads::pinDragArea() { (*hostedGame())["v3"].position.y = kBannerTop; }
+void Ads::pinDragArea() const { (*hostedGame())["v3"].position.y = kBannerTop; }
 
 bool Ads::playIsActive() const {
     return hostedGame()->gametimeStart && gametimeStart && !timedeactive && !gameInterPause &&

@@ -1,33 +1,61 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::sdl {
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kBandHeight = 32;
+
+/// A band at a time, so that no second copy of a full picture is needed to change its format.
+void upload(const SDL_Surface& surface, SDL_Texture& texture) {
+    std::vector<Uint32> band(static_cast<std::size_t>(surface.w) * kBandHeight);
+    const int pitch = surface.w * static_cast<int>(sizeof(Uint32));
+    for (int y = 0; y < surface.h; y += kBandHeight) {
+        const SDL_Rect rows{0, y, surface.w, std::min(kBandHeight, surface.h - y)};
+        const auto* source = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+        SDL_ConvertPixels(rows.w, rows.h, surface.format->format, source, surface.pitch, kFormat, band.data(),
+                          pitch);
+        SDL_UpdateTexture(&texture, &rows, band.data(), pitch);
+    }
+}
+
+}  // namespace
 
 SDL_Texture& TextureCache::get(const std::string& key, const std::function<Owned<SDL_Surface>()>& make) {
     auto entry = entries_.find(key);
     if (entry == entries_.end()) {
         const Owned<SDL_Surface> surface = make();
-        const std::size_t size = sizeof(Uint32) * surface->w * surface->h;
-        makeRoom(size);
-        auto texture =
-            owned(SDL_CreateTextureFromSurface(&renderer_, surface.get()), "cannot make a texture");
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        entry = entries_.emplace(key, Entry{std::move(texture), size, frame_}).first;
-        bytes_ += size;
+        entry = entries_.emplace(key, blank(surface->w, surface->h)).first;
+        upload(*surface, *entry->second.texture);
     }
     entry->second.lastUsed = frame_;
     return *entry->second.texture;
 }
 
-void TextureCache::makeRoom(std::size_t needed) {
-    while (bytes_ + needed > budget_ && !entries_.empty()) {
+/// A dropped texture of the right size is used again: making full pictures anew over and over leaves the
+/// heap with more holes than textures.
+TextureCache::Entry TextureCache::blank(int width, int height) {
+    Entry entry{.width = width, .height = height};
+    bytes_ += entry.bytes();
+    while (bytes_ > budget_ && !entries_.empty()) {
         const auto oldest =
             std::ranges::min_element(entries_, {}, [](auto& each) { return each.second.lastUsed; });
-        if (oldest->second.lastUsed == frame_) return;
-        bytes_ -= oldest->second.bytes;
+        Entry& dropped = oldest->second;
+        if (dropped.lastUsed == frame_) break;
+        bytes_ -= dropped.bytes();
+        if (dropped.width == width && dropped.height == height) entry.texture = std::move(dropped.texture);
         entries_.erase(oldest);
     }
+    if (!entry.texture) {
+        entry.texture = owned(SDL_CreateTexture(&renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, width, height),
+                              "cannot make a texture");
+    }
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    return entry;
 }
 
 void TextureCache::clear() {

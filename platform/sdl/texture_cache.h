@@ -10,7 +10,7 @@ namespace platform::sdl {
 /// Textures made on demand, and dropped least recently used first once they exceed a budget.
 class TextureCache {
 public:
-    static constexpr std::size_t kBudget = std::size_t{48} << 20U;
+    static constexpr std::size_t kBudget = std::size_t{24} << 20U;
 
     explicit TextureCache(SDL_Renderer& renderer, std::size_t budget = kBudget)
         : renderer_(renderer), budget_(budget) {}
@@ -19,16 +19,18 @@ public:
     void beginFrame() { ++frame_; }
     SDL_Texture& get(const std::string& key, const std::function<Owned<SDL_Surface>()>& make);
     void clear();
-    std::size_t bytes() const { return bytes_; }
 
 private:
     struct Entry {
         Owned<SDL_Texture> texture;
-        std::size_t bytes;
-        std::uint64_t lastUsed;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+
+        std::size_t bytes() const { return sizeof(Uint32) * width * height; }
     };
 
-    void makeRoom(std::size_t needed);
+    Entry blank(int width, int height);
 
     SDL_Renderer& renderer_;
     std::size_t budget_;

@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include <iostream>
+#include <utility>
 
 #include "platform/sdl/input.h"
 #include "platform/sdl/painter.h"
@@ -68,7 +69,7 @@ public:
             network_.poll();
         }
         showCursor(stage.pointer().cursor());
-        showKeyboard(stage.pointer().focus());
+        showKeyboard(stage.pointer());
     }
 
     bool draw(const display::Stage& stage) {
@@ -133,8 +134,11 @@ private:
         SDL_ShowCursor(cursor == display::Cursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
     }
 
-    static void showKeyboard(const display::Clip* field) {
-        if (field && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    /// A keyboard that the player has put away stays away until a field is tapped again.
+    void showKeyboard(const display::Pointer& pointer) {
+        const display::Clip* field = pointer.focus();
+        const bool chosen = std::exchange(field_, field) != field || pointer.pressed() == field;
+        if (field && chosen && !SDL_IsTextInputActive()) SDL_StartTextInput();
         if (!field && SDL_IsTextInputActive()) SDL_StopTextInput();
     }
 
@@ -151,6 +155,7 @@ private:
     Time nextNetworkPoll_ = kNetworkPollTime;
     std::optional<display::DrawList> shown_;
     display::Cursor cursor_ = display::Cursor::Arrow;
+    const void* field_ = nullptr;  ///< That had the focus last time; only ever compared.
     bool verbose_ = SDL_getenv("SIX_ESCAPES_LOG") != nullptr;
     bool running_ = true;
     bool suspended_ = false;

@@ -72,7 +72,7 @@ void readTimeline(const Element& element, Symbol& symbol) {
     if (!element.has("data-play")) return;
     const std::string play = element.get("data-play");
     if (symbol.frames == 0 || (play != "loop" && play != "once")) {
-        element.fail("data-play is \"loop\" or \"once\", and needs data-frames");
+        element.fail("data-play is loop or once, and needs data-frames");
     }
     symbol.playback = play == "loop" ? display::Playback::Loop : display::Playback::Once;
 }

@@ -43,9 +43,10 @@ Route inSingleTaps(const Route& route) {
     return single;
 }
 
-std::vector<Interruption> interruptEverywhere(display::Library& art, const Route& route) {
+std::vector<Interruption> interruptEverywhere(display::Library& art, const Player::GameMaker& games,
+                                              const Route& route) {
     MemoryFiles files;
-    Player player(art, files);
+    Player player(art, files, games);
     std::vector<Interruption> interruptions;
     std::set<std::string> seen;
     std::size_t step = 0;
@@ -85,10 +86,11 @@ bool finishesFrom(std::size_t first, Player& player, const Route& route) {
     return atEndPage(player);
 }
 
-void requireFinishable(display::Library& art, const Route& route, const Interruption& saved) {
+void requireFinishable(display::Library& art, const Player::GameMaker& games, const Route& route,
+                       const Interruption& saved) {
     for (std::size_t first = saved.step + 1; first >= saved.visitStart; --first) {
         MemoryFiles files = saved.files;
-        Player player(art, files);
+        Player player(art, files, games);
         player.open(saved.slot);
         player.resume();
         if (finishesFrom(first, player, route)) return;
@@ -98,12 +100,12 @@ void requireFinishable(display::Library& art, const Route& route, const Interrup
 
 }  // namespace
 
-int checkInterruptions(display::Library& art, const Route& written) {
+int checkInterruptions(display::Library& art, const Route& written, const Player::GameMaker& games) {
     const Route route = inSingleTaps(written);
-    const std::vector<Interruption> interruptions = interruptEverywhere(art, route);
+    const std::vector<Interruption> interruptions = interruptEverywhere(art, games, route);
     for (const Interruption& saved : interruptions) {
         try {
-            requireFinishable(art, route, saved);
+            requireFinishable(art, games, route, saved);
         } catch (const Failure& failure) {
             const Step& step = route[saved.step];
             throw Failure(step.where + ": " + step.text + ": after a save during this step, " +

@@ -98,11 +98,13 @@ void Player::moveTo(Point point) {
 }
 
 void Player::press() {
+    engine::runHook(onButton, true);
     stage().pressPointer();
     moment();
 }
 
 void Player::release() {
+    engine::runHook(onButton, false);
     stage().releasePointer();
     moment();
 }

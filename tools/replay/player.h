@@ -19,6 +19,8 @@ public:
 
     /// Called after every pointer event and every frame.
     display::Action onMoment;
+    /// Called as the pointer goes down or up.
+    std::function<void(bool down)> onButton;
     /// Writes the screen to a file.
     std::function<void(const std::filesystem::path&)> shoot;
 

@@ -1,0 +1,116 @@
+// The drop table, and what becomes of a tool after a use. The slot targets' rules come with their rooms.
+#include <variant>
+
+#include "games/kelvorn2/quarn3.h"
+
+namespace kelvorn2 {
+namespace {
+
+struct Tool {
+    Item item;
+    deed::Number oneUse;
+    deed::Number otherUse;
+};
+
+constexpr std::array<Tool, 3> kTools{{
+    {Knife, deed::NetCut, deed::SackCut},
+    {Stone, deed::JarSmashed, deed::PlasterSmashed},
+    {Bone, deed::HoundTempted, deed::BonesCrossed},
+}};
+
+const Tool* toolOf(Item item) {
+    const auto* found = std::ranges::find(kTools, item, &Tool::item);
+    return found == kTools.end() ? nullptr : found;
+}
+
+/// One line of the table. `rule` holds whatever else is special about it.
+struct Drop {
+    Item item;
+    std::variant<spot::Number, View> on;
+    deed::Number sets;
+    DropRule rule;
+};
+
+DropRule writtenOut(const Drop& drop, const MyVar3& s) {
+    DropRule rule = drop.rule;
+    rule.items = {drop.item};
+    rule.outcome = toolOf(drop.item) ? Outcome::defer : Outcome::consume;
+    rule.sets = s.done(drop.sets);
+    if (const View* view = std::get_if<View>(&drop.on)) {
+        rule.view = view->frame;
+        rule.target = view->clip;
+    } else {
+        rule.scene = roomOf(std::get<spot::Number>(drop.on)).label;
+        rule.target = contentOf(std::get<spot::Number>(drop.on));
+    }
+    return rule;
+}
+
+}  // namespace
+
+void Quarn3::describeDrops() {
+    const auto lightBeacon = [this](Clip&) {
+        s.finished(spot::Beacon).set();
+        unbarShrineIfLit();
+    };
+
+    // clang-format off
+    const std::vector<Drop> table{
+        {Crown,     spot::King,       deed::KingCrowned},
+        {Trident,   spot::Octopus,    deed::OctopusGone},
+        {Crank,     spot::Well,       deed::WellWound},
+        {Shovel,    spot::Mound,      deed::MoundDug},
+        {Crystal,   spot::Beacon,     deed::CrystalSet,     {.also = lightBeacon}},
+        {Stone,     spot::Jar,        deed::JarSmashed},
+        {Stone,     spot::Plaster,    deed::PlasterSmashed},
+        {Knife,     spot::Net,        deed::NetCut},
+        {Knife,     kSackView,        deed::SackCut},
+        {Sponge,    spot::Mural,      deed::MuralWiped},
+        {Iris,      kEyeView,         deed::IrisSet},
+        {Ruby,      kEyeView,         deed::RubySet,        {.stage = "a3", .plays = "a4"}},
+        {Eye,       spot::EyeDoor,    deed::EyeSet},
+        {HeartKey,  kCasketView,      deed::CasketUnlocked},
+        {Bone,      spot::Hound,      deed::HoundTempted},
+        {Bone,      spot::SkullChest, deed::BonesCrossed},
+        {Seahorse,  spot::NumberLock, deed::SeahorseSet},
+        {Wrench,    spot::Grate,      deed::GrateUnbolted},
+        {Bell,      spot::EyeDoor,    deed::BellHung,       {.stage = "a4", .plays = "a5"}},
+        {Weight,    spot::Scales,     deed::ScalesTipped},
+        {DoorRing,  spot::Treasury,   deed::RingHung},
+        {Coin,      spot::Treasury,   deed::CoinPaid,       {.stage = "a4", .plays = "a5"}},
+        {Cog,       spot::Armoury,    deed::CogSet},
+        {Starfish,  spot::StarChest,  deed::StarfishSet},
+        {Corkscrew, kBottleView,      deed::BottleUncorked},
+        {IronKey,   spot::Cupboard,   deed::CupboardUnlocked},
+        {Nautilus,  spot::GlassCase,  deed::NautilusSet},
+        {Moon,      spot::MoonShrine, deed::MoonSet},
+        {Hourglass, spot::Clock,      deed::HourglassSet},
+        {Scissors,  spot::TiedMask,   deed::MaskCutFree},
+        {Mask,      spot::Bust,       deed::BustMasked},
+        {Chalice,   spot::Sideboard,  deed::ChaliceSet},
+        {Helm,      spot::Tank,       deed::TankOpened},
+        {Scissors,  spot::Tank,       deed::PearlCutFree,   {.stage = "a3", .plays = "a4"}},
+        {Pearl,     spot::Gate,       deed::Escaped},
+    };
+    // clang-format on
+    for (const Drop& drop : table) description.rules.push_back(writtenOut(drop, s));
+}
+
+bool Quarn3::spent(Item tool) const { return s.done(toolOf(tool)->oneUse) && s.done(toolOf(tool)->otherUse); }
+
+/// A tool that has been at work goes back to the strip after its first use, and away after its second.
+void Quarn3::useCheck(Item tool) {
+    if (s.taken(tool)) return;
+    s.taken(tool).set();
+    EnabledFunc();
+    hand.useCheck(tool, spent(tool));
+}
+
+/// A save may have caught a tool at work.
+void Quarn3::settleTools() {
+    for (const Tool& tool : kTools) {
+        if (s.done(tool.oneUse) || s.done(tool.otherUse)) useCheck(tool.item);
+    }
+}
+
+}  // namespace kelvorn2

@@ -1,0 +1,123 @@
+// The locks, the turning dials, the guarding fish and the way out.
+#include "display/hit_test.h"
+#include "games/kelvorn2/quarn3.h"
+#include "games/kelvorn2/sliding_stones.h"
+
+namespace kelvorn2 {
+namespace {
+
+constexpr Time kLockPause = 300ms;  ///< From a lock's solving to its opening.
+constexpr Time kBoardPause = 500ms;
+constexpr Time kClockPause = 500ms;
+constexpr Time kClockLeg = 800ms;
+/// The degrees by which rot1 and rot2 turn in each leg.
+constexpr std::array<std::pair<double, double>, 2> kClockTurns{{{360, -360}, {-180, 90}}};
+constexpr int kGuardFish = 6;
+constexpr int kAdsStopAt = 3;  ///< A frame of the escape.
+
+}  // namespace
+
+/// Tiles a1, a2, ... Solving them finishes the spot that has now `served`, as a rule that of their clue.
+DialLock Quarn3::tiles(const std::vector<int>& answer, deed::Number clue, deed::Number solved,
+                       spot::Number served) const {
+    return {.dials = numbered("a", static_cast<int>(answer.size())),
+            .answers = {answer},
+            .opening = {.clue = s.done(clue),
+                        .sets = {s.done(solved), s.finished(served)},
+                        .after = kLockPause,
+                        .plays = "a2"}};
+}
+
+/// Tiles behind a door; what follows belongs to the open lock.
+Content Quarn3::tileLock(const std::vector<int>& answer, deed::Number clue, deed::Number solved,
+                         spot::Number served) const {
+    Content lock;
+    lock.skipIf(s.done(solved), "a3").door({.clip = "door", .leadsTo = "a1"});
+    lock.at("a1").dials(tiles(answer, clue, solved, served));
+    return lock.animation("a2", "a3");
+}
+
+Content Quarn3::numberLock() const {
+    DialLock numbers = tiles({9, 10}, deed::ShrineSeen, deed::NumbersSolved, spot::NumberLock);
+    numbers.opening.plays = "a6";
+    Content lock = target(deed::SeahorseSet);
+    lock.door({.clip = "door", .opens = s.done(deed::OuterDoorOpened), .leadsTo = "a4"});
+    lock.at("a4").skipIf(s.done(deed::NumbersSolved), "a7").door({.clip = "door1", .leadsTo = "a5"});
+    return lock.at("a5").dials(numbers).animation("a6", "a7");
+}
+
+Content Quarn3::buttonLock() {
+    const OrderLock lock{.buttons = numbered("num", 4),
+                         .sequence = {2, 1, 4, 3},
+                         .opening = {.clue = s.done(deed::ScrollSeen),
+                                     .sets = s.done(deed::ButtonsSolved),
+                                     .also = [this] { inventory.useUp(Scroll); },
+                                     .after = kLockPause,
+                                     .plays = "a2"},
+                         .event = Event::Click,
+                         .latches = true};
+    return Content().skipIf(s.done(deed::ButtonsSolved), "a3").order(lock).animation("a2", "a3");
+}
+
+Content Quarn3::stoneBoard() {
+    const Opening opening{.clue = s.done(deed::SlateSeen),
+                          .sets = s.done(deed::StonesSolved),
+                          .also = [this] { inventory.useUp(Slate); },
+                          .after = kBoardPause,
+                          .plays = "a2"};
+    Content board;
+    board.skipIf(s.done(deed::StonesSolved), "a2").door({.clip = "door", .leadsTo = "a1"});
+    board.at("a1").run(
+        [opening](Game& game, Clip& clip) { clip.attach<SlidingStones>(game, clip, opening); });
+    return board.at("a2").run([this] { EnabledFunc(); });
+}
+
+Content Quarn3::turningDials() {
+    Content clock = Content().skipIf(s.done(deed::HourglassSet), "a2");
+    return clock.at("a2").skipIf(s.done(deed::ClockSeen), "a3").run([this](Game&, Clip& clip) {
+        DisabledFunc();
+        clip.after(kClockPause, [this, &clip] { RotateFun(clip, 0); });
+    });
+}
+
+void Quarn3::RotateFun(Clip& clock, std::size_t leg) {
+    if (leg == kClockTurns.size()) {
+        s.done(deed::ClockSeen).set();
+        EnabledFunc();
+        return clock.gotoAndStop("a3");
+    }
+    const auto turn = [](Clip& dial, double by, Action then) {
+        dial.tween({.duration = kClockLeg, .rotation = dial.rotation + by, .then = std::move(then)});
+    };
+    turn(clock["rot1"], kClockTurns[leg].first, {});
+    turn(clock["rot2"], kClockTurns[leg].second, [this, &clock, leg] { RotateFun(clock, leg + 1); });
+}
+
+/// Unlike the engine's escape, this one lets the score run on until the end page.
+Content Quarn3::gate() {
+    Content exit = Content().skipIf(s.done(deed::Escaped), "a3");
+    exit.passing("a2").run([this] { DisabledFunc(); });
+    exit.passing(kAdsStopAt).run([this] {
+        cancel(tInt);
+        gameStatus = true;
+    });
+    return exit.at("a3").run([this] { gotoAndStop(launcher::kEndPage); });
+}
+
+/// While the fish are on guard, a touch of one ends the scissors' drag.
+void Quarn3::watchFish() {
+    const Clip* tank = scene().find(contentOf(spot::Tank));
+    if (tank && tank->currentLabel() == "a3") fishWatch_ = everyFrame([this] { FishEnterFun(); });
+}
+
+void Quarn3::FishEnterFun() {
+    const Clip* shoal = scene().find(contentOf(spot::Tank) + ".FishClip");
+    const auto touched = [&](const std::string& fish) {
+        return display::boxesOverlap(flights.called(), (*shoal)[fish]);
+    };
+    if (!shoal || std::ranges::none_of(numbered("f", kGuardFish), touched)) return;
+    hand.miss();
+    EnabledFunc();
+}
+
+}  // namespace kelvorn2

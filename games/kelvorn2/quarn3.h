@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/game.h"
+#include "games/kelvorn2/places.h"
+#include "games/kelvorn2/state.h"
+
+namespace kelvorn2 {
+
+using namespace engine;
+
+/// Kelvorn 2: a sunken palace of four rooms, whose close-ups open in place.
+class Quarn3 : public Game {
+public:
+    Quarn3(const launcher::Host& host, MyVar3& state);
+
+private:
+    // quarn3.cpp
+    void describeHandling();
+    void describeStacks();
+    void describeExamineViews();
+    void noteZoom();
+
+    // contents.cpp: what the spots and views are made of.
+    Spot zoomSpot(spot::Number number, const Content& content) const;
+    Content target(deed::Number used) const;
+    Content twoUseTarget(Item tool, deed::Number used);
+    Content rewards(Content content, const std::vector<Item>& items, const Action& allTaken) const;
+    Spot giving(spot::Number number, Content content, const std::vector<Item>& items) const;
+    Action finish(spot::Number number) const;
+    Content slotTarget(spot::Number number, const std::string& slotName, const std::vector<Item>& items,
+                       deed::Number firstFilled, SlotTarget rest);
+
+    // rooms.cpp
+    void addCourt();
+    void addGarden();
+    void addHall();
+    void addThroneRoom();
+    Content tiedMask();
+    void unbarShrineIfLit();
+    void showShrineLights();
+
+    // puzzles.cpp
+    DialLock tiles(const std::vector<int>& answer, deed::Number clue, deed::Number solved,
+                   spot::Number served) const;
+    Content tileLock(const std::vector<int>& answer, deed::Number clue, deed::Number solved,
+                     spot::Number served) const;
+    Content numberLock() const;
+    Content buttonLock();
+    Content stoneBoard();
+    Content turningDials();
+    void RotateFun(Clip& clock, std::size_t leg);
+    Content gate();
+    void watchFish();
+    void FishEnterFun();
+
+    // drops.cpp
+    void describeDrops();
+    bool spent(Item tool) const;
+    void useCheck(Item tool);
+    void settleTools();
+
+    MyVar3& s;
+    display::Timer fishWatch_{};
+};
+
+}  // namespace kelvorn2

@@ -1,0 +1,170 @@
+// The four rooms from left to right, each with its zoom spots.
+#include "games/kelvorn2/quarn3.h"
+
+namespace kelvorn2 {
+namespace {
+
+/// Something that lies about in a room, outside every spot.
+Content lying(const Room& room, const std::string& clip, Item item, Flag& taken) {
+    return Content().child(room.container, Content().reward({clip, item, taken}));
+}
+
+/// An unlocked door that a tap opens on "a4". It is shut again on the next visit.
+Content behindDoor(Content unlocked) { return unlocked.door({.clip = "door", .leadsTo = "a4"}).at("a4"); }
+
+}  // namespace
+
+void Quarn3::addCourt() {
+    Content eyeDoor = target(deed::EyeSet);
+    eyeDoor.door({.clip = "door", .opens = s.done(deed::EyeDoorOpened), .leadsTo = "a4"});
+    eyeDoor.at("a4").skipIf(s.done(deed::BellHung), "a6").animation("a5", "a6");
+    const Content tank =
+        target(deed::TankOpened).skipIf(s.done(deed::PearlCutFree), "a5").animation("a4", "a5");
+
+    addRoom({.label = kCourt.label,
+             .right = kGarden.label,
+             .content = lying(kCourt, "fish2Num", Fish, s.fish2Num),
+             .spots = {
+                 giving(spot::Net, twoUseTarget(Knife, deed::NetCut), {Corkscrew}),
+                 giving(spot::EyeDoor, eyeDoor, {Coin, Weight}),
+                 zoomSpot(spot::NumberLock, numberLock()),
+                 giving(spot::Armoury, target(deed::CogSet), {Shield3, Shield4}),
+                 giving(spot::Cupboard, behindDoor(target(deed::CupboardUnlocked)), {Nautilus}),
+                 zoomSpot(spot::Mural, target(deed::MuralWiped)),
+                 zoomSpot(spot::Clock, turningDials()),
+                 giving(spot::Bust, target(deed::BustMasked), {Scroll}),
+                 giving(spot::Tank, tank, {Pearl}),
+             }});
+}
+
+void Quarn3::addGarden() {
+    // The clam has no content of its own: the crown lies on the spot's close-up frame.
+    Spot clam = zoomSpot(spot::Clam, {});
+    clam.content =
+        rewards(Content().at(1).hideIf(s.taken(Crown), "mirror.object13").at(2), {Crown}, finish(spot::Clam));
+
+    const Action checkChest = [this] {
+        if (s.taken(Bottle) && s.flower1Num) s.finished(spot::StarChest).set();
+    };
+    const Content starChest =
+        rewards(target(deed::StarfishSet), {Bottle}, checkChest)
+            .reward({.clip = "flower1Num", .item = Flower, .taken = s.flower1Num, .also = checkChest});
+    const Content creatureLock =
+        Content()
+            .skipIf(s.done(deed::CreaturesSolved), "a3")
+            .dials(tiles({5, 6, 2, 1, 3, 4}, deed::MuralWiped, deed::CreaturesSolved, spot::Mural))
+            .animation("a2", "a3");
+    const Content skyLock = tileLock({4, 5, 3, 2}, deed::ClockSeen, deed::SkySolved, spot::Clock);
+
+    addRoom({.label = kGarden.label,
+             .left = kCourt.label,
+             .right = kHall.label,
+             .content = lying(kGarden, "fish3Num", Fish, s.fish3Num),
+             .spots = {
+                 giving(spot::Well, target(deed::WellWound), {Sack}),
+                 clam,
+                 giving(spot::Hound, twoUseTarget(Bone, deed::HoundTempted), {Wrench}),
+                 zoomSpot(spot::StarChest, starChest),
+                 zoomSpot(spot::Plaster, twoUseTarget(Stone, deed::PlasterSmashed)),
+                 giving(spot::Mound, target(deed::MoundDug), {Casket, Crystal}),
+                 giving(spot::CreatureLock, creatureLock, {DoorRing, Iris}),
+                 giving(spot::Scales, target(deed::ScalesTipped), {Shield2}),
+                 giving(spot::ButtonLock, buttonLock(), {Chalice}),
+                 giving(spot::SkyLock, skyLock, {Scissors}),
+             }});
+}
+
+void Quarn3::addHall() {
+    const Action lightFountain = [this] {
+        s.finished(spot::Fountain).set();
+        unbarShrineIfLit();
+    };
+    // The fountain has one frame, and so nothing to play.
+    const Content fountain =
+        slotTarget(spot::Fountain, "fan", {Flower, Flower}, deed::FirstFlowerSet,
+                   {.full = s.done(deed::FlowersSet), .plays = 1, .also = lightFountain});
+    const Content fishPanel = slotTarget(spot::FishPanel, "fish", {Fish, Fish, Fish, Fish},
+                                         deed::FirstFishSet, {.full = s.done(deed::FishesSet)})
+                                  .followedBy(target(deed::FishesSet));
+    const Content beacon = Content().skipIf(s.done(deed::CrystalSet), "a2").at("a2");
+    // The number lock shows the suit lock's answer only once, so from then on the shrine shows it too.
+    const Content shrine = behindDoor(target(deed::MoonSet))
+                               .sets(s.done(deed::ShrineSeen))
+                               .hideIf(unless(s.done(deed::NumbersSolved)), "suits");
+    const Content gemLock = tileLock({3, 4, 2}, deed::PlasterSmashed, deed::GemsSolved, spot::Plaster);
+
+    addRoom({.label = kHall.label,
+             .left = kGarden.label,
+             .right = kThroneRoom.label,
+             .content = lying(kHall, "fish4Num", Fish, s.fish4Num),
+             .spots = {
+                 zoomSpot(spot::Fountain, fountain),
+                 giving(spot::GemLock, gemLock, {Knife}),
+                 zoomSpot(spot::Beacon, beacon),
+                 zoomSpot(spot::MoonShrine, shrine),
+                 giving(spot::Jar, twoUseTarget(Stone, deed::JarSmashed), {Sponge, Shield1}),
+                 giving(spot::Octopus, target(deed::OctopusGone), {Shovel, Crank, Stone}),
+                 giving(spot::SkullChest, twoUseTarget(Bone, deed::BonesCrossed), {Seahorse}),
+                 giving(spot::FishPanel, fishPanel, {Hourglass}),
+                 zoomSpot(spot::Gate, gate()),
+                 giving(spot::Sideboard, target(deed::ChaliceSet), {Slate}),
+             }});
+}
+
+void Quarn3::addThroneRoom() {
+    const auto piece = [this](const char* clip, Item stack, Flag& taken, spot::Number from) {
+        return Reward{.clip = clip, .item = stack, .taken = taken, .also = finish(from)};
+    };
+    const Content glassCase = behindDoor(target(deed::NautilusSet))
+                                  .reward(piece("flower2Num", Flower, s.flower2Num, spot::GlassCase));
+    const Content suitLock = tileLock({1, 2, 4, 3}, deed::NumbersSolved, deed::SuitsSolved, spot::MoonShrine)
+                                 .reward(piece("fish1Num", Fish, s.fish1Num, spot::SuitLock));
+    const Content trophy = slotTarget(spot::Trophy, "shield", {Shield1, Shield2, Shield3, Shield4},
+                                      deed::FirstShieldHung, {.full = s.done(deed::ShieldsHung)})
+                               .followedBy(target(deed::ShieldsHung));
+
+    Content treasury = Content().skipIf(s.done(deed::RingHung), "a2");
+    treasury.at("a2").door(
+        {.clip = "door", .opens = s.done(deed::TreasuryOpened), .leadsTo = "a4", .plays = "a3"});
+    treasury.animation("a3", "a4").skipIf(s.done(deed::CoinPaid), "a6").animation("a5", "a6");
+
+    addRoom({.label = kThroneRoom.label,
+             .left = kHall.label,
+             .content = lying(kThroneRoom, "object12", HeartKey, s.taken(HeartKey)),
+             .spots = {
+                 zoomSpot(spot::GlassCase, glassCase),
+                 giving(spot::Grate, target(deed::GrateUnbolted), {Bell}),
+                 giving(spot::King, target(deed::KingCrowned), {Trident}),
+                 giving(spot::Treasury, treasury, {Cog, Moon}),
+                 giving(spot::Trophy, trophy, {Starfish}),
+                 zoomSpot(spot::SuitLock, suitLock),
+                 zoomSpot(spot::TiedMask, tiedMask()),
+                 giving(spot::StoneBoard, stoneBoard(), {Helm}),
+             }});
+}
+
+/// The mask comes with the scissors that cut it free. They share one flight, and so one save.
+Content Quarn3::tiedMask() {
+    const Action takeMask = [this] {
+        s.finished(spot::TiedMask).set();
+        if (!inventory.holds(Mask)) inventory.array.insert(inventory.array.begin(), Mask);
+        scene()[contentOf(spot::TiedMask)].gotoAndStop("a4");
+    };
+    return target(deed::MaskCutFree)
+        .skipIf(s.taken(Mask), "a4")
+        .reward({.clip = "object38", .item = Scissors, .taken = s.taken(Mask), .also = takeMask});
+}
+
+void Quarn3::unbarShrineIfLit() {
+    if (s.done(deed::FlowersSet) && s.done(deed::CrystalSet)) s.finished(spot::MoonShrine).clear();
+}
+
+/// Light runs from the fountain and the beacon to the shrine; each draws back half of its bars.
+void Quarn3::showShrineLights() {
+    Clip* hall = scene().find(kHall.container);
+    if (!hall) return;
+    (*hall)["fountainLight"].gotoAndStop(s.done(deed::FlowersSet) ? 2 : 1);
+    (*hall)["beaconLight"].gotoAndStop(s.done(deed::CrystalSet) ? 2 : 1);
+}
+
+}  // namespace kelvorn2

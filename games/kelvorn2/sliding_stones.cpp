@@ -1,0 +1,72 @@
+#include "games/kelvorn2/sliding_stones.h"
+
+#include <utility>
+
+#include "engine/game.h"
+
+namespace kelvorn2 {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr int kHoles = 2 * kColumns;
+constexpr Time kSlide = 200ms;
+constexpr Time kAfterglow = 200ms;
+
+bool neighbours(int one, int other) {
+    const std::div_t a = std::div(one - 1, kColumns);
+    const std::div_t b = std::div(other - 1, kColumns);
+    return std::abs(a.quot - b.quot) + std::abs(a.rem - b.rem) == 1;
+}
+
+}  // namespace
+
+SlidingStones::SlidingStones(Game& game, Clip& board, Opening opening)
+    : game_(game), board_(board), opening_(std::move(opening)) {
+    for (int hole = 1; hole <= kHoles; ++hole)
+        holeClip(hole).arm(Event::Click, [this, hole] { swap_fun(hole); });
+}
+
+/// A tap on a hole. With a stone picked, any hole but an empty neighbour just lets it go.
+void SlidingStones::swap_fun(int hole) {
+    if (!picked_) {
+        picked_ = stoneIn(hole);
+        if (picked_) stoneClip(*picked_).glow = true;
+        return;
+    }
+    const int stone = *std::exchange(picked_, std::nullopt);
+    if (!stoneIn(hole) && neighbours(holes_[stone], hole)) return slide(stone, hole);
+    stoneClip(stone).glow = false;
+}
+
+void SlidingStones::slide(int stone, int hole) {
+    game_.DisabledFunc();
+    holeClip(hole).glow = true;
+    stoneClip(stone).tween(
+        {.duration = kSlide, .to = holeClip(hole).position, .then = [=, this] { tweenEndFun(stone, hole); }});
+}
+
+void SlidingStones::tweenEndFun(int stone, int hole) {
+    holes_[stone] = hole;
+    const bool solved = holes_ == kGoal && opening_.clue.allows();
+    if (solved) opening_.start(game_, board_);
+    board_.after(kAfterglow, [=, this] {
+        stoneClip(stone).glow = holeClip(hole).glow = false;
+        // Once solved, input stays locked until the board has opened.
+        if (!solved) game_.EnabledFunc();
+    });
+}
+
+std::optional<int> SlidingStones::stoneIn(int hole) const {
+    const auto* found = std::ranges::find(holes_, hole);
+    if (found == holes_.end()) return std::nullopt;
+    return static_cast<int>(found - holes_.begin());
+}
+
+Clip& SlidingStones::holeClip(int hole) const { return board_["hit" + std::to_string(hole)]; }
+
+Clip& SlidingStones::stoneClip(int stone) const { return board_["s" + std::to_string(stone + 1)]; }
+
+}  // namespace kelvorn2

@@ -1,0 +1,115 @@
+#include "display/hit_test.h"
+#include "tests/display/stage_test.h"
+
+namespace {
+
+using Routing = StageTest;
+using Overlap = StageTest;
+
+TEST_F(Routing, EventsBubbleAndAClickNeedsPressAndReleaseOnOneClip) {
+    Clip& panel = show({.children = {square("a", {0, 0}, 50), square("b", {100, 0}, 50)}});
+    panel.on(Event::Click, note("panel click"));
+    panel["b"].on(Event::Over, note("b over"));
+    panel["a"].on(Event::Out, note("a out"));
+    panel["a"].arm(Event::Click, note("replaced"));
+    panel["a"].arm(Event::Click, note("a click"));
+    panel["a"].on(Event::Click, note("second listener"), "other");
+    tap({10, 10});
+    EXPECT_EQ(stage.pointer().cursor(), Cursor::Hand);
+    stage.pressPointer();
+    stage.movePointer({110, 10});
+    stage.releasePointer();
+    EXPECT_THAT(log, ElementsAre("a click", "second listener", "panel click", "a out", "b over"));
+}
+
+TEST_F(Routing, OnlyWhatListensOrIsSolidStandsInTheWay) {
+    Clip& button = show(square("button", {0, 0}, 50));
+    const auto takerUnder = [&](Symbol cover) {
+        Clip& shown = show(std::move(cover));
+        const Clip* taker = tapTarget(stage.root(), {10, 10});
+        shown.remove();
+        return taker->name();
+    };
+    button.on(Event::Click, note(""));
+    EXPECT_EQ(takerUnder(square("picture", {0, 0}, 50)), "button");
+    EXPECT_EQ(takerUnder({.name = "dialog", .hitArea = kStageRect, .solid = true}), "dialog");
+    EXPECT_EQ(takerUnder({.hidden = true, .hitArea = kStageRect, .solid = true}), "button");
+    EXPECT_EQ(takerUnder({.hitArea = kStageRect, .solid = true, .inert = true}), "button");
+    EXPECT_EQ(takerUnder({.window = Rect{20, 0, 9, 9}, .children = {{.hitArea = kStageRect, .solid = true}}}),
+              "button");
+}
+
+TEST_F(Routing, OwnAndChildrensInputAreSeparateSwitches) {
+    Clip& parent = show({.name = "parent", .children = {square("child", {0, 0}, 50)}});
+    parent.on(Event::Down, note(""));
+    parent["child"].on(Event::Down, note(""));
+    const auto taker = [&](bool own, bool children) {
+        parent.mouseEnabled = own;
+        parent.mouseChildren = children;
+        const Clip* clip = tapTarget(stage.root(), {10, 10});
+        return clip ? clip->name() : "nobody";
+    };
+    EXPECT_EQ(taker(false, true), "child");
+    EXPECT_EQ(taker(true, false), "parent");
+    EXPECT_EQ(taker(false, false), "nobody");
+}
+
+TEST_F(Routing, DragGetsItsReleaseDespiteALockAndMakesNoClick) {
+    Clip& game = show({.children = {square("icon", {0, 0}, 50), {.name = "copy"}}});
+    game["icon"].on(Event::Click, note("click"));
+    game["icon"].on(Event::Down, [&] {
+        stage.pointer().drag(game["copy"]);
+        stage.pointer().hide(game);
+        stage.pointer().hold(game, [&] {
+            log.emplace_back("released");
+            stage.pointer().letGo();
+        });
+    });
+    tap({10, 10});
+    stage.pressPointer();
+    game.mouseChildren = false;
+    stage.movePointer({900, 20});
+    EXPECT_EQ(game["copy"].position, (Point{900, 20}));
+    EXPECT_EQ(stage.pointer().cursor(), Cursor::Hidden);
+    stage.releasePointer();
+    EXPECT_THAT(log, ElementsAre("released", "released"));
+
+    stage.pointer().hide(game);
+    game.remove();
+    EXPECT_EQ(stage.pointer().cursor(), Cursor::Arrow);
+}
+
+TEST_F(Routing, TypingGoesToTheTappedFieldAndOverwritesAFullOne) {
+    Clip& field = show({.hitArea = Rect{0, 0, 50, 50}, .text = TextStyle{.editableLength = 1}});
+    field.on(Event::Change, [&] { log.push_back(field.text); });
+    stage.typeText("x");
+    tap({10, 10});
+    stage.typeText("a");
+    stage.typeText("é");
+    stage.eraseCharacter();
+    tap({300, 300});
+    stage.typeText("y");
+    EXPECT_THAT(log, ElementsAre("a", "é", ""));
+}
+
+TEST_F(Overlap, ShapesAreFinerThanBoxesAlsoWhenTurned) {
+    // A frame of 3 x 3 cells around a hole, enlarged to 90 x 90.
+    Clip& ring = show({.picture = Picture{"", {0, 0, 3, 3}, {3, {0, 4, 5}}}});
+    ring.scale = 30;
+    Clip& bar = show({.position = {45, 45}, .hitArea = Rect{-14, -14, 28, 28}});
+    EXPECT_TRUE(covers(ring, {10, 45}));
+    EXPECT_FALSE(covers(ring, {45, 45}));
+    EXPECT_TRUE(boxesOverlap(ring, bar));
+    EXPECT_FALSE(shapesOverlap(ring, bar));
+
+    bar.rotation = 45;
+    bar.visible = false;
+    EXPECT_TRUE(shapesOverlap(ring, bar));
+    bar.position = {106, 106};
+    EXPECT_TRUE(boxesOverlap(ring, bar));
+    EXPECT_FALSE(shapesOverlap(ring, bar));
+    bar.position = {120, 45};
+    EXPECT_FALSE(boxesOverlap(ring, bar));
+}
+
+}  // namespace

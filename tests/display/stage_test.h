@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "display/stage.h"
+
+using namespace display;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A stage for hand-made symbols.
+class StageTest : public testing::Test, Library {
+protected:
+    /// A fully painted square with its corner at the origin.
+    static Symbol square(std::string name, Point at, int size) {
+        const double side = size;
+        const Symbol paint{.picture = Picture{"square", {0, 0, side, side}, {size, {0}}, true}};
+        return {.name = std::move(name), .position = at, .children = {paint}};
+    }
+
+    Clip& show(Symbol symbol) {
+        const std::string key = std::to_string(scenes_.size());
+        scenes_[key] = std::move(symbol);
+        return stage.root().addScene(key);
+    }
+
+    void pass(Time time) { stage.advanceTo(stage.now() + time); }
+
+    void tap(Point at) {
+        stage.movePointer(at);
+        stage.pressPointer();
+        stage.releasePointer();
+    }
+
+    Action note(const std::string& what) {
+        return [this, what] { log.push_back(what); };
+    }
+
+    std::vector<std::string> log;
+
+private:
+    const Symbol& scene(const std::string& name) override { return scenes_.at(name); }
+
+    std::map<std::string, Symbol> scenes_;
+
+protected:
+    Stage stage{*this};
+};

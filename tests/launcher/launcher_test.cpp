@@ -1,0 +1,165 @@
+#include "tests/launcher/fixture_game.h"
+#include "tests/support/play_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct WithMemory {
+    FixtureGame::Memory memory;
+};
+
+class Launcher : protected WithMemory, public PlayTest {
+protected:
+    Launcher() : PlayTest([&kept = memory] { return FixtureGame::sixOf(kept); }) {}
+
+    launcher::HostedGame& game() const { return *player.hostedGame(); }
+
+    /// The points scored and the seconds counted down in the next ten seconds.
+    std::pair<int, int> tenSeconds() {
+        const int score = game().score;
+        const double countdown = game().timeCnt;
+        play("wait 10000");
+        return {game().score - score, static_cast<int>(countdown - game().timeCnt)};
+    }
+
+    static constexpr std::pair kRunning{70, 10};
+    static constexpr std::pair kHeld{0, 0};
+};
+
+TEST_F(Launcher, IntroLeadsThroughBothPagesToTheMenuAndTheirLinksOpen) {
+    play("wait 2600");
+    EXPECT_FALSE(player.sees("play_btn"));
+    play("wait 100; tap privacy; expect opened /m/privacy-policy.html");
+    play("tap more_btn; expect opened /store/apps/developer?id=Six%20Escapes&hl=en; tap play_btn");
+    play("tap rateBtn; expect opened ?id=123456; tap next_btns; expect shown m6; expect hidden txt");
+    EXPECT_EQ(player.device().soundsPlayed, std::vector<std::string>(5, "Button"));
+
+    play("tap n1; tap m7; tap m8; tap n1; expect frame lmc 2; tap n2; tap m3");
+    EXPECT_THAT(memory.created, ElementsAre(3));
+}
+
+TEST_F(Launcher, LoadingScreenSwallowsTapsAndWaitsForTheForeground) {
+    play("wait 3000; tap play_btn; tap next_btns; press m2; release");
+    EXPECT_THROW(play("press m1"), replay::Failure);
+    play("background; wait 10000");
+    EXPECT_EQ(player.clip("load_mc").currentFrame(), 201);
+    EXPECT_FALSE(player.sees("ad_close"));
+    play("foreground; wait 200; tap ad_close; expect label playpage");
+    EXPECT_THAT(memory.created, ElementsAre(2));
+}
+
+TEST_F(Launcher, TicksRunOnlyInActivePlay) {
+    play("open 1");
+    EXPECT_EQ(tenSeconds(), kHeld);
+    play("new");
+    EXPECT_EQ(game().timeCnt, 480);
+    EXPECT_EQ(game()["v3"].position.y, 440);
+    game()["v3"].position.y = 0;
+
+    for (const auto& [hold, lift] : {std::pair{"background", "foreground"},
+                                     {"offline", "online"},
+                                     {"tap hint", "tap vidNo_Btn"},
+                                     {"tap hm_btn", "tap hmeNoBtn"}}) {
+        play(hold);
+        EXPECT_EQ(tenSeconds(), kHeld) << hold;
+        play(lift);
+        EXPECT_EQ(tenSeconds(), kRunning) << lift;
+    }
+    EXPECT_EQ(game()["v3"].position.y, 440);
+    game().gameStatus = true;
+    EXPECT_EQ(tenSeconds(), std::pair(70, 0));
+    play("tap exit");
+    EXPECT_EQ(tenSeconds(), kHeld);
+}
+
+TEST_F(Launcher, StartingATickTwiceDoesNotDoubleItAndDialogsSwallowTaps) {
+    play("open 1; new; tap hm_btn; tap hmeYesBtn; open 1; continue; continue; tap next_btns");
+    EXPECT_EQ(tenSeconds(), kRunning);
+    for (const char* opening :
+         {"tap hm_btn", "tap hmeNoBtn; tap hint", "tap vidNo_Btn; offline; wait 1000"}) {
+        play(opening);
+        EXPECT_THROW(play("press exit"), replay::Failure) << opening;
+    }
+}
+
+TEST_F(Launcher, AdBreakComesAfter480SecondsScoresNothingAndFreezesInTheBackground) {
+    play("open 1; new; wait 479000");
+    EXPECT_FALSE(player.sees("ins"));
+    play("wait 1500");
+    const int score = game().score;
+    const int frame = player.clip("ins").currentFrame();
+    play("background; wait 9000");
+    EXPECT_EQ(player.clip("ins").currentFrame(), frame);
+    play("foreground; wait 3000");
+    EXPECT_EQ(game().score, score);
+    EXPECT_EQ(game().timeCnt, 477);
+    play("wait 800; tap ad_close; expect frame nMc 3; expect shown advert");
+    EXPECT_EQ(tenSeconds(), kRunning);
+}
+
+TEST_F(Launcher, ContinueGoesOnFromTheSavedCountdownAndOnlyWhileItIsOffered) {
+    memory.savedCountdown = 0;
+    play("open 1; continue; wait 1000");
+    EXPECT_TRUE(player.sees("ins"));
+    play(
+        "expect label main; tap exit; tap again_btn; expect frame loadbtn 1; continue; expect label "
+        "playpage");
+    EXPECT_EQ(tenSeconds(), kHeld);
+}
+
+TEST_F(Launcher, LeavingByTheDialogSavesAndEndsAllThatTheGameHadRunning) {
+    play("open 1; tap hm_btn; tap hmeNoBtn");
+    EXPECT_EQ(tenSeconds(), kHeld);
+    play("new; tap hm_btn; tap hmeYesBtn; expect shown m1");
+    EXPECT_EQ(memory.saves, 1);
+    const int timeouts = memory.timeouts;
+    play("wait 5000");
+    EXPECT_EQ(memory.timeouts, timeouts);
+}
+
+TEST_F(Launcher, NextGameKeepsTrackOfTheSlotAndSlotSixLeadsToTheMenu) {
+    play("open 5; new; tap exit; tap again_btn; expect label playpage; tap nxt_level");
+    play("tap hint; tap vid_Btn; expect opened /videos/Game6.html; tap nxt_level; expect shown m5");
+    play("open 5; tap hm_btn; tap hmeYesBtn; open 6; new; tap exit; tap again_btn; expect shown m1");
+    EXPECT_THAT(memory.created, ElementsAre(5, 6, 5, 6));
+    EXPECT_EQ(memory.saves, 0);
+}
+
+TEST_F(Launcher, HintShowsAVideoOnceAGameAndThenTheWalkthrough) {
+    const auto showsVideo = [&] {
+        player.device().opened.clear();
+        play("tap hint; press vid_Btn; release");
+        const bool video = player.sees("ad_close");
+        EXPECT_EQ(player.device().opened.empty(), video);
+        player.settle();
+        play("expect opened /videos/Game2.html; expect hidden watch_vid");
+        return video;
+    };
+    play("open 2; new; tap hint; tap vidNo_Btn");
+    EXPECT_THAT(player.device().opened, testing::IsEmpty());
+    EXPECT_TRUE(showsVideo());
+    EXPECT_FALSE(showsVideo());
+    play("tap hm_btn; tap hmeYesBtn; open 2; continue");
+    EXPECT_TRUE(showsVideo());
+}
+
+TEST_F(Launcher, OfflineNoticeComesOnlyIfThePauseLastsAndSavesBeforeItQuits) {
+    play("offline; wait 5000; expect hidden popUp; online; open 1; new");
+    play("offline; wait 900; online; wait 2000; expect hidden popUp");
+    EXPECT_EQ(player.device().silencings, 0);
+    play(
+        "offline; wait 1000; expect shown popUp; online; expect hidden popUp; offline; wait 1000; tap "
+        "popUp.okBtn");
+    EXPECT_EQ(player.device().silencings, 2);
+    EXPECT_EQ(memory.saves, 1);
+    EXPECT_TRUE(player.device().hasQuit);
+}
+
+TEST_F(Launcher, DeactivationSavesOnEveryProcessor) {
+    play("open 1; background; foreground; new; background");
+    EXPECT_EQ(memory.saves, 1);
+    EXPECT_FALSE(player.device().keptAwake);
+}
+
+}  // namespace

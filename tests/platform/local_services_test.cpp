@@ -1,0 +1,36 @@
+#include "display/hit_test.h"
+#include "tests/support/play_test.h"
+
+namespace {
+
+using LocalServices = PlayTest;
+
+TEST_F(LocalServices, RatingPromptComesOnEveryThirdLaunchUntilItIsAnswered) {
+    const std::string threeLaunches =
+        "restart; expect hidden rate_now; restart; expect hidden rate_now; restart;";
+    play(threeLaunches);
+    EXPECT_EQ(player.clip("title").text, "Rate This App");
+    EXPECT_EQ(player.clip("rate_never.caption").text, "Don't ask again");
+    play("tap rate_later;" + threeLaunches + "tap rate_now; expect opened /store/apps/details?id=123456");
+    play(threeLaunches + "expect hidden rate_now");
+}
+
+TEST_F(LocalServices, RetriesWithoutANetworkAreSlowAndSucceedOnceItIsBack) {
+    play("open 1; new; tap hint; press vid_Btn; release; offline; tap ad_close");
+    player.device().debugLines.clear();
+    play("wait 60000");
+    EXPECT_THAT(player.device().debugLines.size(), testing::AllOf(testing::Gt(0U), testing::Lt(30U)));
+    play("online; wait 6000; tap hm_btn; tap hmeYesBtn; open 1; continue; tap hint; press vid_Btn; release");
+    EXPECT_TRUE(player.sees("ad_close"));
+}
+
+TEST_F(LocalServices, BannerKeepsBelowThePlayAndTheFullScreenAdCanBeClosed) {
+    play("wait 3000; tap play_btn; tap next_btns");
+    EXPECT_GE(display::bounds(player.clip("advert")).y, 438);
+    play("press m1; release; wait 3300");
+    ASSERT_TRUE(player.sees("ad_close"));
+    play("press ad_close; release");
+    EXPECT_FALSE(player.sees("ad_close"));
+}
+
+}  // namespace

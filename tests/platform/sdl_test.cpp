@@ -1,0 +1,118 @@
+#include <csignal>
+
+#include "display/hit_test.h"
+#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/window.h"
+#include "platform/temporary_folder.h"
+#include "tests/support/play_test.h"
+
+namespace {
+
+using display::Point;
+
+/// The real app in the real SDL layer, on a video driver that needs no display.
+class SdlWindow : public testing::Test {
+protected:
+    SdlWindow() {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "no such driver", 1);
+        SDL_setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+        window.emplace(bakedArt().path());
+        window->device().lifecycle.deactivated.listen([this] { ++deactivations; });
+
+        display::Clip& pad = stage.root().add(std::make_unique<display::Clip>(stage, padSymbol));
+        pad.on(display::Event::Down, [this] { presses.push_back(stage.pointer().position()); });
+        pad.on(display::Event::Up, [this] { releases.push_back(stage.pointer().position()); });
+    }
+
+    void send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        window->update(stage);
+    }
+
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        send({.tfinger = {.type = type, .fingerId = id, .x = x, .y = y}});
+    }
+
+    platform::TemporaryFolder home;
+    std::optional<platform::Window> window;
+    display::Symbol padSymbol{.hitArea = display::kStageRect};
+    display::Stage stage{bakedArt()};
+    std::vector<Point> presses, releases;
+    int deactivations = 0;
+};
+
+TEST_F(SdlWindow, OnlyTheFirstFingerCounts) {
+    finger(SDL_FINGERDOWN, 7, 0.25F, 0.5F);
+    finger(SDL_FINGERDOWN, 8, 0.75F, 0.75F);
+    finger(SDL_FINGERMOTION, 7, 0.5F, 0.25F);
+    finger(SDL_FINGERMOTION, 8, 0.125F, 0.125F);
+    EXPECT_EQ(stage.pointer().position(), (Point{400, 120}));
+    // The mouse events that SDL makes up for a touch.
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT}});
+    finger(SDL_FINGERUP, 7, 0.5F, 0.25F);
+    finger(SDL_FINGERUP, 8, 0.125F, 0.125F);
+    EXPECT_THAT(presses, testing::ElementsAre(Point{200, 240}));
+    EXPECT_THAT(releases, testing::ElementsAre(Point{400, 120}));
+}
+
+TEST_F(SdlWindow, StageIsStretchedToAWindowOfAnotherShape) {
+    SDL_Window* native = nullptr;
+    for (Uint32 id = 1; !native; ++id) native = SDL_GetWindowFromID(id);
+    SDL_SetWindowSize(native, 400, 960);
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 720}});
+    EXPECT_THAT(presses, testing::ElementsAre(Point{200, 360}));
+
+    // The banner, which lies below y 440, then fills the bottom twelfth.
+    stage.root().addScene("platform/banner");
+    ASSERT_TRUE(window->draw(stage));
+    const auto painted = [&](int y) {
+        Uint32 pixel = 0;
+        const SDL_Rect at{399, y, 1, 1};
+        SDL_RenderReadPixels(SDL_GetRenderer(native), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+        return (pixel & 0xFFFFFFU) != 0;
+    };
+    EXPECT_FALSE(painted(860));
+    EXPECT_TRUE(painted(900));
+    EXPECT_FALSE(window->draw(stage)) << "a still scene is drawn once";
+}
+
+TEST_F(SdlWindow, LeavingIsHandledBeforeThePhonesCallbackReturns) {
+    SDL_Event event{.type = SDL_APP_WILLENTERBACKGROUND};
+    SDL_PushEvent(&event);
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_TRUE(window->open());
+}
+
+TEST_F(SdlWindow, TerminationDeactivatesFirstAndNoSoundDeviceIsNoError) {
+    window->device().sound.play("Button");
+    window->update(stage);
+    deactivations = 0;
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    window->update(stage);
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_FALSE(window->open());
+}
+
+TEST(TextureCache, DropsTheLeastRecentlyUsedButNothingOnScreen) {
+    using namespace platform::sdl;
+    const auto surface = [] {
+        return owned(SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 0, SDL_PIXELFORMAT_RGB888), "");
+    };
+    const auto target = surface();
+    const auto renderer = owned(SDL_CreateSoftwareRenderer(target.get()), "");
+    TextureCache cache(*renderer, 200);
+    std::string loaded;
+    for (const std::string frame : {"a", "b", "a", "c", "a", "b", "abc", "abc"}) {
+        cache.beginFrame();
+        for (const char key : frame) {
+            cache.get({key}, [&] {
+                loaded += key;
+                return surface();
+            });
+        }
+    }
+    EXPECT_EQ(loaded, "abcbc");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "display/hit_test.h"
+#include "tests/support/play_test.h"
+#include "tools/replay/checks.h"
+
+namespace {
+
+using Replay = PlayTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(Replay, FaultyLinesAndStepsThatDoNotHoldSayWhereAndWhy) {
+    play("open 1; new; background; foreground");
+    for (const auto& [step, reason] :
+         std::vector<std::pair<std::string, std::string>>{{"jump", "there is no step 'jump'"},
+                                                          {"drag brush box1", "expected drag ID NAME"},
+                                                          {"tap nothing", "found none"},
+                                                          {"tap Left_btn", "found it hidden"},
+                                                          {"item 4", "to be held"},
+                                                          {"expect label f1", "expected f1, found main"},
+                                                          {"expect held 4", "expected [4], found []"},
+                                                          {"expect frame pause_btn 2", "expected 2, found 1"},
+                                                          {"expect hidden mv1", "found shown"},
+                                                          {"expect saved lastFrame 5", "expected 5, found 4"},
+                                                          {"expect opened .html", "found none"},
+                                                          {"until mv1 overlaps hint", "after 60 s"}}) {
+        const auto playIt = [&, &line = step] { play("# a comment;" + line); };
+        EXPECT_THAT(playIt,
+                    ThrowsMessage<replay::Failure>(testing::AllOf(HasSubstr("step:2: "), HasSubstr(reason))));
+    }
+}
+
+TEST_F(Replay, TapAreasMustFitAFingerAndNotOverlap) {
+    play("open 1; new");
+    replay::Clip& hotspot = player.clip("mv1");
+    hotspot.scale = 0.2;
+    hotspot.position = {400, 100};
+    EXPECT_THAT([&] { play("tap mv1"); }, ThrowsMessage<replay::Failure>(HasSubstr("to fit a finger")));
+    hotspot.scale = 1;
+    hotspot.position = hotspot.position + display::tapBounds(player.clip("mv2")).centre() -
+                       display::tapBounds(hotspot).centre();
+    EXPECT_THAT([&] { replay::auditTapAreas(player.stage().root()); },
+                ThrowsMessage<replay::Failure>(HasSubstr("overlap")));
+}
+
+TEST(Interrupt, FindsASaveThatLosesAnItem) {
+    // Kelvorn without its mend for a save during a stack's pop-up.
+    const auto withoutSettling = [] {
+        launcher::GameList games = app::games();
+        games[1].create = [create = games[1].create](const launcher::Host& host) {
+            auto game = create(host);
+            dynamic_cast<engine::Game&>(*game).description.hooks.settle = {};
+            return game;
+        };
+        return games;
+    };
+    const replay::Route route =
+        replay::parseRoute(replay::readFile(PROJECT_SOURCE_DIR "/games/kelvorn/walkthrough.play"), "");
+    EXPECT_THAT([&] { replay::checkInterruptions(bakedArt(), route, withoutSettling); },
+                ThrowsMessage<replay::Failure>(
+                    HasSubstr("tap round1: after a save during this step, the game cannot be finished")));
+}
+
+}  // namespace
