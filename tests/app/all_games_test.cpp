@@ -25,6 +25,7 @@ struct Title {
 const std::vector<Title> kTitles{
     {1, "kelvorn", "dkpjnknr", 134, "Kelvorn"},
     {4, "kelvorn2", "Kelvorn2", 52, "Kelvorn-2"},
+    {5, "pashkel", "Pashkel", 112, "Pashkel"},
 };
 
 void PrintTo(const Title& title, std::ostream* stream) { *stream << title.folder; }
