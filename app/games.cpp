@@ -3,6 +3,7 @@
 #include "games/kelvorn/kelvorn.h"
 #include "games/kelvorn2/kelvorn2.h"
 #include "games/mirrowdale/mirrowdale.h"
+#include "games/pashkel/pashkel.h"
 
 launcher::GameList app::games() {
     launcher::GameList slots(7);
@@ -10,5 +11,6 @@ launcher::GameList app::games() {
     slots[2] = mirrowdale::slot();
     slots[4] = kelvorn2::slot();
     slots[6] = brastovine::slot();
+    slots[5] = pashkel::slot();
     return slots;
 }

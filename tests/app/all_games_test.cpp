@@ -27,6 +27,7 @@ const std::vector<Title> kTitles{
     {2, "mirrowdale", "Mirrowdale", 146, "Mirrowdale"},
     {4, "kelvorn2", "Kelvorn2", 52, "Kelvorn-2"},
     {6, "brastovine", "brastovine", 129, "Brastovine"},
+    {5, "pashkel", "Pashkel", 112, "Pashkel"},
 };
 
 void PrintTo(const Title& title, std::ostream* stream) { *stream << title.folder; }

@@ -1,0 +1,56 @@
+// The cove, under the stone hare.
+#include "games/pashkel/quarn5.h"
+#include "games/pashkel/spots.h"
+
+namespace pashkel {
+
+void Quarn5::addCove() {
+    const Opening wheelOpens = opening(s.wheel_hitted, {s.wheelclue_hitted, s.CompleteArr[WheelLock]});
+    const Content wheelLock = spotLock(s.wheelclue_hitted, dialLock({2, 3, 2, 6}, wheelOpens))
+                                  .reward({"object2", Blade, s.obj2Num});
+    const Content room =
+        Content().reward({"Clip4.object1", Wheel, s.obj1Num}).reward({"Clip4.object3", Box, s.obj3Num});
+
+    addRoom({.label = "f3",
+             .left = "f2",
+             .content = room,
+             .spots = {spot(NumberLock, "Clip4", numberLock()), spot(ShellNiche, "Clip4", shellNiche()),
+                       spot(WheelLock, "Clip4", wheelLock)}});
+}
+
+Content Quarn5::numberLock() {
+    const Opening opens = opening(s.numclue_hitted, {s.number_hitted, s.CompleteArr[TabletLock]});
+    const Action finish = [this] { s.CompleteArr[NumberLock].set(s.doll2Num && s.doll3Num); };
+    const Content lock = innerLock(s.number_hitted, dialLock({6, 3, 5}, opens))
+                             .reward({.clip = "doll2Num", .item = Doll, .taken = s.doll2Num, .also = finish})
+                             .reward({.clip = "doll3Num", .item = Doll, .taken = s.doll3Num, .also = finish});
+    return framing(lock).skipIf(s.CompleteArr[NumberLock], Raised).at(Raised).mirror("mirror", lock);
+}
+
+/// The finished number lock rests on its close-up's frame, where the close-up would hide the whole cove.
+void Quarn5::hideIdleCloseUp() const {
+    for (const char* part : {"Clip4.mv12.view", "Clip4.mv12.dd"}) {
+        if (Clip* clip = scene().find(part)) clip->visible = s.TopCount.value == NumberLock;
+    }
+}
+
+Content Quarn5::shellNiche() {
+    const std::vector<Slot> shells{{"shell1", Shell, s.shell1_hit}, {"shell2", Shell, s.shell2_hit}};
+    addGroup({.scene = "f3",
+              .target = "Clip4.mv13",
+              .stage = "a2",
+              .slots = shells,
+              .full = {s.shell_hitted, s.CompleteArr[ShellNiche]},
+              .plays = "a3"});
+    const Action endGleam = [this] { scene()["Clip4.mv13.object13.gleam"].stop(); };
+
+    Content niche;
+    niche.at(InRoom).skipIf(s.shell_hitted, "a3").slots(shells);
+    niche.at("a2").skipIf(s.shell_hitted, "a3").slots(shells);
+    niche.at("a3").run(releaseZoom).run([this, endGleam] {
+        if (s.obj13Num) endGleam();
+    });
+    return niche.reward({.clip = "object13", .item = Card, .taken = s.obj13Num, .also = endGleam});
+}
+
+}  // namespace pashkel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/locks.h"
+#include "games/pashkel/moon_wheel.h"
+
+namespace pashkel {
+
+/// The moon-track puzzle. One moon at a time is launched from the wheel along a track of five legs, and
+/// has to be turned off into the branch whose next receptacle is its own. Nothing of it is saved: it lives
+/// as long as its clip.
+class MoonTrack {
+public:
+    MoonTrack(Game& game, Clip& puzzle, Opening solved);
+
+private:
+    enum class Leg { None, Down, Right, Up, Fourth, Final };
+    struct Stretch;
+    using Sequel = void (MoonTrack::*)(int branch);
+
+    Clip& part(const std::string& name, int number) const { return puzzle_[name + std::to_string(number)]; }
+    void bindMachinery();
+    void armButtons();
+
+    // Along the track.
+    void hitBtn_Fun();
+    void tweenEnd();
+    void entFun();
+    void endLeg(const Stretch& stretch);
+    /// The run is over, at the end of the track or of a branch.
+    void endRun();
+
+    // Down a branch.
+    void click_fun(int branch);
+    void shiftFun(int branch);
+    void tweenrotateFun(int branch);
+    void tweenslopeFun(int branch);
+    void tweenMoveFun(int branch);
+    void HitCheckFun(int branch);
+    void FinalFun(int branch);
+    void successFun();
+    void slide(int branch, const Clip& to, Sequel then);
+    void tilt(int branch, double degrees, Time duration, Sequel then);
+
+    Game& game_;
+    Clip& puzzle_;
+    Opening solved_;
+    MoonWheel wheel_{puzzle_};
+    Clip& fnum;  ///< The token: the picture of the moon that is on the track.
+    Point home_;
+    std::map<int, Point> branchHomes_;
+
+    int frameNum = 0;  ///< The moon in flight; 0 if there is none.
+    Leg leg_ = Leg::None;
+    display::Timer running_{};
+    std::set<int> filled_;
+};
+
+}  // namespace pashkel

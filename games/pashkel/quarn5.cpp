@@ -1,0 +1,107 @@
+#include "games/pashkel/quarn5.h"
+
+#include "games/pashkel/pashkel.h"
+#include "games/pashkel/spots.h"
+
+namespace pashkel {
+namespace {
+
+constexpr Point kMiddle{400, 240};
+constexpr int kRevealed = 2;  ///< The frame of an icon whose item has shown what it holds.
+
+}  // namespace
+
+launcher::GameSlot slot() { return slotFor<Quarn5, MyVar5>("Pashkel"); }
+
+Quarn5::Quarn5(const launcher::Host& host, MyVar5& state) : Game(host, "pashkel/game", state), s(state) {
+    description.total = Key;
+    description.pauses = true;
+    description.scroller = {.step = 347, .upperBound = -1300, .lowerBound = 20};
+    description.hooks.settle = [this] { restoreRevealedLooks(); };
+    description.hooks.zoomChanged = [this] { hideIdleCloseUp(); };
+    describeHandling();
+    describeStacks();
+    describeExamineViews();
+    describeDrops();
+
+    addHall();
+    addGate();
+    addGarden();
+    addCove();
+}
+
+void Quarn5::describeHandling() {
+    description.handling = {
+        .glows = true,
+        .flight = {{.duration = 500ms, .to = kMiddle, .scale = 2},
+                   {.duration = 300ms, .scale = 1},
+                   {.duration = 300ms, .to = Point{40, 110}, .ease = Ease::SineIn}},
+        .hidesPointer = true,
+        .returnFlight = 100ms,
+    };
+}
+
+void Quarn5::describeStacks() {
+    const Flights::PopUp popUp{.at = kMiddle,
+                               .legs = {{.duration = 500ms, .scale = 2},
+                                        {.duration = 500ms, .scale = 1},
+                                        {.duration = 100ms, .scale = 0.1}},
+                               .glows = true};
+    const auto stack = [&](Item item, Count& count, Flag& marker) {
+        return Stack{.item = item,
+                     .counter = &count,
+                     .furtherPiece = [this, item, popUp] { flights.popUp(item, popUp); },
+                     .changed = [&marker](bool held) { marker.set(held); }};
+    };
+    description.stacks = {stack(Doll, s.dollCount, s.obj5Num), stack(Shell, s.shellCount, s.obj12Num)};
+}
+
+/// Each view is a scene. None is a continue point: a continue lands in the room that it was opened from.
+void Quarn5::describeExamineViews() {
+    description.examining = {.panel = "", .closeButton = "Close_btn"};
+    const auto view = [this](Item item, const char* label, Content content) {
+        description.examining.views.push_back({.item = item, .view = label});
+        description.scenes.push_back({.label = label, .content = std::move(content), .continuePoint = false});
+    };
+    const auto uncovered = [](Item item, const char* tapped, Flag& clue) {
+        return Content()
+            .door({.clip = tapped, .opens = clue, .leadsTo = "a3", .plays = "a2"})
+            .animation("a2", "a3")
+            .reveals(item);
+    };
+    const Content box = toolTarget(s.blade_hitted)
+                            .reveals(Box)
+                            .reward({.clip = "object4", .item = Ball, .taken = s.obj4Num, .also = [this] {
+                                         inventory.useUp(Box);
+                                     }});
+    const Content paper =
+        Content().door({.clip = "paper", .opens = s.paper_hitted, .leadsTo = 2}).at(2).reveals(Paper);
+
+    view(Box, "f4", Content().child("bdoor", box));
+    view(Paper, "f5", Content().child("dd", paper));
+    view(Tablet, "f6", Content().child("dd", uncovered(Tablet, "num", s.num_hitted)));
+    view(Scroll, "f7", Content().child("dd", uncovered(Scroll, "scroll", s.scroll_hitted)));
+    view(Card, "f8", Content().sets(s.position_hitted).reveals(Card));
+    view(FishCard, "f9", Content().sets(s.fish_hitted).reveals(FishCard));
+}
+
+void Quarn5::restoreRevealedLooks() const {
+    const std::map<Item, Condition> revealed{{Box, s.blade_hitted},     {Paper, s.paper_hitted},
+                                             {Tablet, s.num_hitted},    {Scroll, s.scroll_hitted},
+                                             {Card, s.position_hitted}, {FishCard, s.fish_hitted}};
+    for (const auto& [item, seen] : revealed) {
+        if (inventory.holds(item) && seen.holds()) inventory.icon(item).gotoAndStop(kRevealed);
+    }
+}
+
+Spot Quarn5::spot(Spots number, const std::string& container, Content content) const {
+    return {number, container + ".mv" + std::to_string(number), s.CompleteArr[number], std::move(content)};
+}
+
+Opening Quarn5::opening(Condition clue, Flags sets, std::optional<Item> usesUp) {
+    Opening opens{.clue = std::move(clue), .sets = std::move(sets), .after = kPause, .plays = "a3"};
+    if (usesUp) opens.also = [this, item = *usesUp] { inventory.useUp(item); };
+    return opens;
+}
+
+}  // namespace pashkel

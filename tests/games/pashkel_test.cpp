@@ -1,0 +1,220 @@
+#include <fmt/format.h>
+
+#include "display/hit_test.h"
+#include "tests/support/play_test.h"
+
+namespace {
+
+class Pashkel : public PlayTest {
+protected:
+    void playUpTo(const std::string& heading) { playWalkthrough("pashkel", heading); }
+
+    /// Drops an item, and saves and restarts before anything has come of it.
+    void dropAndResume(int item, const std::string& zone) {
+        play(fmt::format("press item {}; move {}; release", item, zone));
+        saveAndResume();
+    }
+
+    void launch(int moon) {
+        play(fmt::format("until moon{} overlaps hitMc.dd; press hitBtn; release", moon));
+    }
+
+    void send(int moon, int branch) {
+        launch(moon);
+        play(fmt::format("until fnum overlaps dd.hit{0}; tap but{0}", branch));
+    }
+
+    bool placed(int moon) { return player.clip(fmt::format("clp{}", moon)).alpha == 1; }
+    display::Point seatOf(const std::string& name) { return player.clip("mclip." + name).position; }
+};
+
+TEST_F(Pashkel, RecordHasItsKeysInOrder) {
+    play("open 5; new; tap object14; tap mv2");
+    const Json record = save();
+    std::vector<std::string> keys;
+    for (const auto& entry : record.items()) keys.push_back(entry.key());
+    ASSERT_TRUE(files.exists("Pashkel.json"));
+    ASSERT_EQ(keys.size(), 112U);
+    const std::map<int, std::string> landmarks{
+        {1, "clueArr"},        {36, "f"},          {37, "g"},
+        {38, "CompleteArr"},   {39, "obj1Num"},    {62, "wheel_hitted"},
+        {87, "key_hitted"},    {88, "doll1Num"},   {94, "dollCount"},
+        {102, "diamond1_hit"}, {112, "piece6_hit"}};
+    for (const auto& [place, key] : landmarks) EXPECT_EQ(keys[place - 1], key);
+    play(
+        "expect saved obj14Num 1; expect saved key_hitted false; expect saved f 15; expect saved TopCount 2");
+    EXPECT_EQ(record["CompleteArr"].size(), 15U);
+}
+
+TEST_F(Pashkel, RainLockNeedsBothOfItsClues) {
+    playUpTo("The clouds and the scroll");
+    const std::string answer = "tap mv6; tap a1 2; tap a2 4; tap a3; tap a4 3";
+    play("item 11; tap scroll; tap Close_btn; tap Right_btn; " + answer + "; expect frame mv6.dd 1");
+    play("tap a4 5; expect frame a4 6; tap Down_btn; tap Right_btn; tap mv9; tap Down_btn; tap Left_btn");
+    play(answer + "; expect frame mv6.dd 30; expect held 14 15 7 9 10");
+    // The clouds have served, and no longer open.
+    play("tap Down_btn; tap Right_btn; tap mv9; expect frame mv9 1");
+}
+
+TEST_F(Pashkel, WrongPressSpoilsAnOrderLockUntilItIsShownAnew) {
+    playUpTo("The paper lock");
+    const std::string answer =
+        "tap num3; tap num1; tap num2; tap num1; tap num2; tap num3; tap num2; tap num3";
+    play("tap Right_btn; item 6; tap paper; tap Close_btn; tap mv11; tap num1; " + answer);
+    play("expect frame mv11 2; tap Down_btn; tap mv11; " + answer + "; expect frame mv11 16");
+}
+
+TEST_F(Pashkel, ExamineSceneKeepsTheOpenSpotAndIsNoContinuePoint) {
+    playUpTo("The box");
+    play(
+        "tap mv13; item 3; expect label f4; expect hidden Down_btn; drag 14 bdoor.mchit; expect frame bdoor "
+        "1");
+    play("tap Close_btn; expect label f3; expect frame mv13 2; item 3; drag 2 bdoor.mchit");
+    saveAndResume();
+    play("expect label f3; expect frame mv13 2; expect hidden Left_btn; expect frame md3 2");
+}
+
+TEST_F(Pashkel, SaveAtADropLosesNoItem) {
+    playUpTo("The wheel raises the blind");
+    play("tap Left_btn 3; tap mv1");
+    dropAndResume(1, "mv1.mchit");
+    play("expect frame mv1 25; expect hidden Down_btn");
+
+    play("tap Right_btn 3; tap mv14; tap a1; tap a2 2; tap a3; tap a4 5; tap object2; item 3");
+    dropAndResume(2, "bdoor.mchit");
+    play("item 3; tap object4; tap Close_btn; tap Left_btn");
+    dropAndResume(4, "cc.mchit");
+    play("expect frame cc 229; expect held 14 15 5");
+}
+
+TEST_F(Pashkel, SaveAtTheKeysDropContinuesToTheEndPage) {
+    playUpTo("The sea gate");
+    play("tap Right_btn");
+    dropAndResume(23, "ff.mchit");
+    play("expect label finalpages");
+}
+
+TEST_F(Pashkel, SaveAtTheFifthDiamondKeepsTheSlotsOpening) {
+    playUpTo("The diamonds");
+    play("drag 10 dd.mchit; drag 9 dd.mchit; drag 7 dd.mchit; drag 15 dd.mchit");
+    play("press item 14; move dd.mchit; release");
+    EXPECT_TRUE(player.game().locked());
+    EXPECT_EQ(save()["color_hitted"], true);
+    saveAndResume();
+    play("tap object16; expect held 16");
+}
+
+TEST_F(Pashkel, SaveAtTheSolvingTapKeepsTheLockSolved) {
+    playUpTo("The fish lock");
+    play(
+        "tap Left_btn; item 20; tap Close_btn; tap mv8; tap a1 5; tap a2 3; tap a3 4; tap a4; press a4; "
+        "release");
+    EXPECT_EQ(save()["CompleteArr"][8], true);
+    saveAndResume();
+    play("expect shown Left_btn; tap object21; expect held 16 17 18 19 21");
+}
+
+TEST_F(Pashkel, TabletLockAtRestLeavesAnotherOpenSpotAlone) {
+    playUpTo("The tablet lock");
+    play("tap Left_btn 2; item 8; tap num; tap Close_btn; tap mv3; tap a1 4; tap a2; tap a3 3; tap object9");
+    play("tap mv2");
+    saveAndResume();
+    EXPECT_EQ(save()["TopCount"], 2);
+    play("expect frame mv3 4; tap Down_btn; expect frame mv2 1; tap object10; expect frame mv3 4");
+    // Once empty it opens again, for the number inside.
+    play("tap Right_btn; tap Left_btn; tap mv3; expect frame mv3 3; expect shown Down_btn");
+}
+
+TEST_F(Pashkel, SpotOfAnotherRoomCountsAsClosed) {
+    play("open 5; new; tap mv2");
+    Json record = save();
+    record["TopCount"] = 13;
+    files.write("Pashkel.json", record.dump());
+    play("restart; open 5; continue; expect hidden Down_btn; tap mv4; expect frame mv4 2");
+}
+
+TEST_F(Pashkel, LockSolvedAfterAnExamineSceneArmsTheRoom) {
+    playUpTo("The wheel lock");
+    play("tap Right_btn 3; tap mv14; item 3; tap Close_btn; tap a1; tap a2 2; tap a3; tap a4 5");
+    play("tap mv13; expect frame mv13 2");
+}
+
+TEST_F(Pashkel, FinishedNumberLockHidesNothing) {
+    playUpTo("The doll shelf");
+    play("expect frame mv12 2; tap mv13; expect frame mv13 2; tap Down_btn");
+    play("tap Left_btn; tap Right_btn; tap mv12; expect hidden Down_btn; tap mv13; expect frame mv13 2");
+}
+
+TEST_F(Pashkel, DollStackLeavesWithItsLastPieceAndComesBack) {
+    playUpTo("The ball lock");
+    play(
+        "tap Left_btn 2; tap mv2; drag 5 dd.mchit; expect held 14 15; expect shown dd.doll1; expect hidden "
+        "dd.doll2");
+    EXPECT_EQ(save()["obj5Num"], 0);
+    play("tap Down_btn; tap Right_btn; tap mv7; tap a1 3; tap a2 2; tap doll1Num; expect held 14 15 5");
+    EXPECT_EQ(player.clip("md5.txt.stext").text, "1");
+}
+
+TEST_F(Pashkel, MoonThatMissesComesBackToTheWheel) {
+    playUpTo("The moon track");
+    play("tap srtBtn");
+    // At first it changes places with the moon in the refill slot.
+    launch(1);
+    play("press but1; release; wait 7000; expect shown moon1; expect hidden fnum");
+    EXPECT_EQ(seatOf("moon1"), seatOf("hit3"));
+    EXPECT_EQ(seatOf("moon3"), seatOf("hit1"));
+
+    send(2, 1);
+    EXPECT_FALSE(placed(2));
+    play("expect shown moon2");
+
+    // After a placement it takes the first free slot, and the refill slot stays empty.
+    send(6, 1);
+    send(4, 2);
+    send(5, 3);
+    EXPECT_TRUE(placed(6) && placed(4) && !placed(5));
+    EXPECT_EQ(seatOf("moon5"), seatOf("hit4"));
+}
+
+TEST_F(Pashkel, BranchThatCutsALegShortDoesNotJamTheTrack) {
+    playUpTo("The moon track");
+    play("tap srtBtn");
+    launch(6);
+    play("until fnum overlaps dd.hit1");
+    const int lift = player.clip("w2").currentFrame();
+    ASSERT_TRUE(lift > 1 && lift < 27) << "the moon should still be on the up leg";
+    play("tap but1; expect frame w1 1; expect frame w2 1");
+    send(2, 1);
+    EXPECT_TRUE(placed(2));
+    EXPECT_FALSE(player.clip("but1").listens());
+}
+
+TEST_F(Pashkel, MoonTrackEndsWithItsClip) {
+    playUpTo("The moon track");
+    play("tap srtBtn");
+    send(6, 1);
+    launch(2);
+    play("wait 1200; tap Down_btn; wait 5000; tap mv4; wait 1000; expect shown moon6; expect hidden fnum");
+    EXPECT_FALSE(placed(6));
+    EXPECT_EQ(player.clip("mclip").rotation, 0);
+}
+
+TEST_F(Pashkel, MoonsKeepClearOfEachOthersZonesAtEveryAngle) {
+    playUpTo("The moon track");
+    play("tap srtBtn");
+    // Enough turns for the spin zone to have set the moons at many angles of their own.
+    for (int frame = 0; frame < 72 * 12; ++frame) {
+        player.nextFrame();
+        int inLaunchZone = 0;
+        for (int moon = 1; moon <= 6; ++moon) {
+            const display::Clip& clip = player.clip(fmt::format("moon{}", moon));
+            inLaunchZone += display::boxesOverlap(clip, player.clip("hitMc.dd")) ? 1 : 0;
+            for (const int slot : {moon % 6 + 1, (moon + 4) % 6 + 1}) {
+                ASSERT_FALSE(display::boxesOverlap(clip, player.clip(fmt::format("mclip.hit{}", slot))));
+            }
+        }
+        ASSERT_LE(inLaunchZone, 1);
+    }
+}
+
+}  // namespace
