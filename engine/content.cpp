@@ -20,6 +20,10 @@ void take(Game& game, const Clip& clip, const Reward& reward) {
 
 }  // namespace
 
+bool allFilled(const std::vector<Slot>& slots) {
+    return std::ranges::all_of(slots, [](const Slot& slot) { return slot.filled.all(); });
+}
+
 Content& Content::add(decltype(Entry::act) act) {
     entries_.push_back({moment_, std::move(act)});
     return *this;
@@ -138,7 +142,7 @@ Content& Content::order(OrderLock lock) {
 
 Content& Content::reveals(Item item, Condition when) {
     return run([item, when = std::move(when)](Game& game, Clip&) {
-        if (when.allows()) game.inventory.icon(item).gotoAndStop(2);
+        if (when.allows()) game.inventory.reveal(item);
     });
 }
 
@@ -175,10 +179,6 @@ void Content::bind(Game& game, Clip& clip, bool asMirror) const {
                        });
     }
     clip.runScript();
-}
-
-Content toolTarget(Condition done) {
-    return Content().at("a1").skipIf(std::move(done), "a3").animation("a2", "a3");
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ struct Slot {
     std::string zone;  ///< If it has a drop zone of its own.
 };
 
+bool allFilled(const std::vector<Slot>& slots);
+
 /// What a clip does on its frames: a scene, a target, a lock or an examine view. It keeps no state;
 /// every stage follows from the game's flags, so the same description also drives the room's mirror.
 ///
@@ -101,9 +103,5 @@ private:
     Moment moment_;
     std::vector<Entry> entries_;
 };
-
-/// The commonest target. It waits at "a1" until a drop rule sets `done` and plays "a2", and rests at
-/// "a3", to which further steps then belong.
-Content toolTarget(Condition done);
 
 }  // namespace engine

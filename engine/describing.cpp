@@ -4,12 +4,8 @@
 namespace engine {
 namespace {
 
-bool allFilled(const SlotTarget& target) {
-    return std::ranges::all_of(target.slots, [](const Slot& slot) { return slot.filled.all(); });
-}
-
 void markFull(const SlotTarget& target) {
-    if (!allFilled(target) || target.full.any()) return;
+    if (!allFilled(target.slots) || target.full.any()) return;
     target.full.set();
     runHook(target.also);
 }
@@ -18,7 +14,7 @@ void markFull(const SlotTarget& target) {
 void setCheck(Game& game, const SlotTarget& target) {
     markFull(target);
     Clip* clip = game.hand.target(target.scene, target.view, target.target);
-    if (allFilled(target) && clip && clip->currentFrame() < clip->frameNumber(target.plays)) {
+    if (allFilled(target.slots) && clip && clip->currentFrame() < clip->frameNumber(target.plays)) {
         clip->gotoAndPlay(target.plays);
     }
 }
@@ -69,7 +65,7 @@ void Game::addSlotTarget(const SlotTarget& target) {
             .also =
                 [this, shared, name = slot.clip](Clip& clip) {
                     fill(clip[name]);
-                    if (shared->waitLocks && allFilled(*shared)) DisabledFunc();
+                    if (shared->waitLocks && allFilled(shared->slots)) DisabledFunc();
                     if (shared->fullAtOnce) markFull(*shared);
                 },
             .then = {target.checkAfter, [this, shared] { setCheck(*this, *shared); }},

@@ -115,7 +115,7 @@ struct Hooks {
     Action settle;
     /// The game's own fields and clips are to be as a new game has them.
     Action reset;
-    /// An item has entered the held list.
+    /// An item has entered the held list, or a piece its stack.
     std::function<void(Item)> pickedUp;
     std::function<void(Item)> dragStarted;
     /// However it ended, and before its outcome.

@@ -114,6 +114,10 @@ void Game::later(Time delay, Action action) {
 void Game::beginEscape() {
     DisabledFunc();
     allremovedfuns();
+    stopAdBreaks();
+}
+
+void Game::stopAdBreaks() {
     cancel(tInt);
     gameStatus = true;
 }

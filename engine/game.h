@@ -4,6 +4,7 @@
 #include "engine/flights.h"
 #include "engine/hand.h"
 #include "engine/inventory.h"
+#include "engine/patterns.h"
 #include "engine/save_record.h"
 #include "engine/state.h"
 #include "engine/zoom.h"
@@ -46,6 +47,8 @@ public:
     void BtnVisible_Fun();
     /// A timeout that outlasts the scene, but not this play of the game. With no delay it runs at once.
     void later(Time delay, Action action);
+    /// The game counts as finished: no more ad breaks come.
+    void stopAdBreaks();
     /// Ends play, as the first frame of the ending does: input is locked and both ticks stop.
     void beginEscape();
 

@@ -34,7 +34,10 @@ const Stack* Inventory::stack(Item item) const {
 void Inventory::take(Item item, const Action& beforeFlight) {
     if (const Stack* pieces = stack(item)) {
         ++pieces->counter->value;
-        if (holds(item)) return pieces->furtherPiece();
+        if (holds(item)) {
+            runHook(game_.description.hooks.pickedUp, item);
+            return pieces->furtherPiece();
+        }
         runHook(pieces->changed, true);
     }
     runHook(beforeFlight);

@@ -23,6 +23,12 @@ public:
     void subtakeInv(Item item);
     /// Takes an item out of the strip. If it is not held, nothing changes.
     void useUp(Item item);
+    /// The same as an action, for a table.
+    Action usingUp(Item item) {
+        return [this, item] { useUp(item); };
+    }
+    /// Gives the icon the look of an item whose examine view has been worked.
+    void reveal(Item item) const { icon(item).gotoAndStop(2); }
     void changeCount(const Stack& stack, int by) const;
 
     /// Lays the held icons on their slots, parks the others and writes the badges.

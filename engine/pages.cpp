@@ -67,10 +67,9 @@ void Game::showEndPage() {
     (*this)["total_txt"].text = std::to_string(score);
     resetvaribl();
     record_.clear();
-    gameStatus = true;
+    stopAdBreaks();
     gametimeStart = false;
     cancel(gid);
-    cancel(tInt);
     showControls(kEnd);
     host_.ButtonClickFun();
 }

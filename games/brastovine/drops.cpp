@@ -18,10 +18,6 @@ std::vector<Slot> wheelSlots(MyVar6& s) {
             {"wheel7", Wheel, s.wheel7_hit}, {"wheel8", Wheel, s.wheel8_hit}};
 }
 
-bool allFilled(const std::vector<Slot>& slots) {
-    return std::ranges::all_of(slots, [](const Slot& slot) { return slot.filled.all(); });
-}
-
 /// A slot here has no frames: its piece is shown, and its empty look `w1`, ... hidden if it has one.
 void showSlots(const Clip& target, const std::vector<Slot>& slots) {
     int number = 0;

@@ -5,8 +5,6 @@
 namespace brastovine {
 namespace {
 
-constexpr Point kCentre{400, 240};
-
 enum ArrowLook { Plain = 1, Highlighted };
 
 }  // namespace
@@ -37,31 +35,15 @@ Quarn6::Quarn6(const launcher::Host& host, MyVar6& state) : Game(host, "brastovi
 }
 
 void Quarn6::describeHandling() {
-    description.handling = {
-        .glows = true,
-        .flight = {{.duration = 500ms, .to = kCentre, .scale = 2},
-                   {.duration = 300ms, .scale = 1},
-                   {.duration = 300ms, .to = Point{40, 110}, .ease = Ease::SineIn}},
-        .pressSound = true,
-        .returnFlight = 100ms,
-        .missDebounce = 100ms,
-    };
+    description.handling = showyHandling(100ms);
+    description.handling.pressSound = true;
+    description.handling.missDebounce = 100ms;
 }
 
 void Quarn6::describeStacks() {
-    const Flights::PopUp popUp{.at = kCentre,
-                               .legs = {{.duration = 500ms, .scale = 2},
-                                        {.duration = 500ms, .scale = 1},
-                                        {.duration = 100ms, .alpha = 0}},
-                               .glows = true};
-    const auto stack = [&](Item item, Count& count, Flag& inStrip) {
-        return Stack{.item = item,
-                     .counter = &count,
-                     .furtherPiece = [this, item, popUp] { flights.popUp(item, popUp); },
-                     .changed = [&inStrip](bool held) { inStrip.set(held); }};
-    };
-    description.stacks = {stack(Wheel, s.wheelCount, s.obj1Num), stack(Horn, s.hornCount, s.obj2Num),
-                          stack(Ants, s.antCount, s.obj15Num)};
+    description.stacks = {showyStack(*this, Wheel, s.wheelCount, s.obj1Num),
+                          showyStack(*this, Horn, s.hornCount, s.obj2Num),
+                          showyStack(*this, Ants, s.antCount, s.obj15Num)};
 }
 
 /// Only a look: the arrows work without being pointed at first, as they must for a finger.

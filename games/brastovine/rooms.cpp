@@ -39,16 +39,15 @@ void Quarn6::addYard() {
     const Content mound =
         toolTarget(s.shovel_hitted).reward(object(Rod, s.obj21Num)).reward({"wheel4Num", Wheel, s.wheel4Num});
     // A gauge rises and falls again, so two of its faces look the same.
-    const Content gaugeLock =
-        dialLock({{3, 5}, {1, 7}, {2, 6}, {2, 6}}, s.scroll_hitted, s.scrollclue_hitted, [this] {
-            inventory.useUp(Scroll);
-        }).reward(object(Lighter, s.obj4Num));
+    const Content gaugeLock = dialLock({{3, 5}, {1, 7}, {2, 6}, {2, 6}}, s.scroll_hitted, s.scrollclue_hitted,
+                                       inventory.usingUp(Scroll))
+                                  .reward(object(Lighter, s.obj4Num));
     const Content sleepers = lying({"wheel2Num", Wheel, s.wheel2Num});
-    const Content symbolLock = dialLock({{4}, {6}, {7}, {9}, {2}}, s.paper_hitted, s.paperclue_hitted,
-                                        [this] { inventory.useUp(Paper); })
-                                   .sets(s.number_hitted)
-                                   .reward(object(Rope, s.obj5Num))
-                                   .reward({"wheel3Num", Wheel, s.wheel3Num});
+    const Content symbolLock =
+        dialLock({{4}, {6}, {7}, {9}, {2}}, s.paper_hitted, s.paperclue_hitted, inventory.usingUp(Paper))
+            .sets(s.number_hitted)
+            .reward(object(Rope, s.obj5Num))
+            .reward({"wheel3Num", Wheel, s.wheel3Num});
 
     addRoom({.label = "f1", .left = "main", .right = "f2"},
             {{"mv5", "f12", allOf({s.obj21Num, s.wheel4Num}), mound, "sdoor"},
@@ -117,8 +116,7 @@ void Quarn6::addSteps() {
 }
 
 void Quarn6::addHall() {
-    const Opening ticketShown =
-        opening(s.ticket_hitted, s.ticketclue_hitted, [this] { inventory.useUp(Ticket); });
+    const Opening ticketShown = opening(s.ticket_hitted, s.ticketclue_hitted, inventory.usingUp(Ticket));
     const Content letterLock =
         lock(s.ticketclue_hitted, letterFields("TCT", ticketShown)).reward(object(Scroll, s.obj12Num));
     const Content officeDoor =

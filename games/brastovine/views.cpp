@@ -5,8 +5,6 @@
 namespace brastovine {
 namespace {
 
-constexpr int kRevealedLook = 2;
-
 // The last frames of the views' animations, on which the icon in the strip changes too.
 constexpr int kLighterLit = 34;
 constexpr int kScrollUnrolled = 7;
@@ -23,9 +21,7 @@ Content glance(const char* detail, Item item, Flag& seen) {
 void Quarn6::describeExamineViews() {
     // What is made of the examined item replaces it when taken.
     const auto making = [this](Item examined, Item made, Flag& taken) {
-        Reward reward = object(made, taken);
-        reward.also = [this, examined] { inventory.useUp(examined); };
-        return reward;
+        return object(made, taken, inventory.usingUp(examined));
     };
     const Content lighter = cupboard("lighter", s.lighter_hitted)
                                 .reward(making(Lighter, LitLighter, s.obj18Num))
@@ -58,7 +54,7 @@ void Quarn6::describeExamineViews() {
 /// The rod is not among them: only its view's animation changes its icon.
 void Quarn6::showRevealedLooks() {
     const auto reveal = [this](Item item, const Flag& worked, const Flag& served) {
-        if (worked && !served) inventory.icon(item).gotoAndStop(kRevealedLook);
+        if (worked && !served) inventory.reveal(item);
     };
     reveal(Lighter, s.lighter_hitted, s.obj18Num);
     reveal(Scroll, s.scroll_hitted, s.scrollclue_hitted);

@@ -81,9 +81,7 @@ void Quarn4::describeExamineViews() {
     const auto joining = [this](Item examined, Flag& joined, const char* clip, Item made, Flag& taken) {
         return toolTarget(joined)
             .reveals(examined, unless(taken))
-            .reward({.clip = clip, .item = made, .taken = taken, .also = [=, this] {
-                         inventory.useUp(examined);
-                     }});
+            .reward({.clip = clip, .item = made, .taken = taken, .also = inventory.usingUp(examined)});
     };
     const Content scroll = Content()
                                .door({.clip = "open7door", .opens = s.open7, .leadsTo = 2})

@@ -15,13 +15,6 @@ Content dialLock(const std::string& number, Flag& outer, Flag& inner, std::vecto
     return lock.animation("a4", "a5");
 }
 
-/// A door that swings open on its reward.
-Content cupboard(const char* door, Flag& opened) {
-    return Content()
-        .door({.clip = door, .opens = opened, .leadsTo = "a3", .plays = "a2"})
-        .animation("a2", "a3");
-}
-
 /// Slots behind a door. The game gets their drop rules; what follows belongs to the open target.
 Content shrine(Game& game, const char* scene, const char* door, Flag& opened, const std::vector<Slot>& slots,
                Flag& full) {
@@ -146,7 +139,7 @@ void Quarn4::addTheatre() {
 
     const Condition seahorsesSeen =
         allOf({s.HorseClue1, s.HorseClue2, s.HorseClue3, s.HorseClue4, s.ScrollClue});
-    const Action useUpScroll = [this] { inventory.useUp(Scroll); };
+    const Action useUpScroll = inventory.usingUp(Scroll);
     const Content seahorseLock =
         dialLock("8", s.open8, s.open_8, {{4, 5, 3, 4}}, seahorsesSeen, s.ScrollDone, useUpScroll)
             .reward({"fish4", Fish4, s.fish4Num});

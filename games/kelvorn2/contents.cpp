@@ -32,8 +32,7 @@ Content Quarn3::rewards(Content content, const std::vector<Item>& items, const A
         if (std::ranges::all_of(items, [this](Item item) { return bool(s.taken(item)); })) allTaken();
     };
     for (const Item item : items) {
-        content.reward(
-            {.clip = "object" + std::to_string(item), .item = item, .taken = s.taken(item), .also = check});
+        content.reward(object(item, s.taken(item), check));
     }
     return content;
 }

@@ -20,12 +20,10 @@ constexpr int kAdsStopAt = 3;  ///< A frame of the escape.
 /// Tiles a1, a2, ... Solving them finishes the spot that has now `served`, as a rule that of their clue.
 DialLock Quarn3::tiles(const std::vector<int>& answer, deed::Number clue, deed::Number solved,
                        spot::Number served) const {
-    return {.dials = numbered("a", static_cast<int>(answer.size())),
-            .answers = {answer},
-            .opening = {.clue = s.done(clue),
-                        .sets = {s.done(solved), s.finished(served)},
-                        .after = kLockPause,
-                        .plays = "a2"}};
+    return engine::tiles(answer, {.clue = s.done(clue),
+                                  .sets = {s.done(solved), s.finished(served)},
+                                  .after = kLockPause,
+                                  .plays = "a2"});
 }
 
 /// Tiles behind a door; what follows belongs to the open lock.
@@ -51,7 +49,7 @@ Content Quarn3::buttonLock() {
                          .sequence = {2, 1, 4, 3},
                          .opening = {.clue = s.done(deed::ScrollSeen),
                                      .sets = s.done(deed::ButtonsSolved),
-                                     .also = [this] { inventory.useUp(Scroll); },
+                                     .also = inventory.usingUp(Scroll),
                                      .after = kLockPause,
                                      .plays = "a2"},
                          .event = Event::Click,
@@ -62,7 +60,7 @@ Content Quarn3::buttonLock() {
 Content Quarn3::stoneBoard() {
     const Opening opening{.clue = s.done(deed::SlateSeen),
                           .sets = s.done(deed::StonesSolved),
-                          .also = [this] { inventory.useUp(Slate); },
+                          .also = inventory.usingUp(Slate),
                           .after = kBoardPause,
                           .plays = "a2"};
     Content board;
@@ -97,10 +95,7 @@ void Quarn3::RotateFun(Clip& clock, std::size_t leg) {
 Content Quarn3::gate() {
     Content exit = Content().skipIf(s.done(deed::Escaped), "a3");
     exit.passing("a2").run([this] { DisabledFunc(); });
-    exit.passing(kAdsStopAt).run([this] {
-        cancel(tInt);
-        gameStatus = true;
-    });
+    exit.passing(kAdsStopAt).run([this] { stopAdBreaks(); });
     return exit.at("a3").run([this] { gotoAndStop(launcher::kEndPage); });
 }
 

@@ -3,12 +3,6 @@
 #include "games/kelvorn2/kelvorn2.h"
 
 namespace kelvorn2 {
-namespace {
-
-constexpr Point kMiddle{400, 240};
-constexpr Point kStripMouth{40, 110};
-
-}  // namespace
 
 launcher::GameSlot slot() { return slotFor<Quarn3, MyVar3>("Kelvorn-2"); }
 
@@ -41,37 +35,20 @@ Quarn3::Quarn3(const launcher::Host& host, MyVar3& state) : Game(host, "kelvorn2
 }
 
 void Quarn3::describeHandling() {
-    description.handling = {
-        .glows = true,
-        .flight = {{.duration = 500ms, .to = kMiddle, .scale = 2},
-                   {.duration = 300ms, .scale = 1},
-                   {.duration = 300ms, .to = kStripMouth, .ease = Ease::SineIn}},
-        .hidesPointer = true,
-        .returnFlight = 50ms,
-    };
+    description.handling = showyHandling(50ms);
+    description.handling.hidesPointer = true;
 }
 
 void Quarn3::describeStacks() {
-    const Flights::PopUp popUp{.at = kMiddle,
-                               .legs = {{.duration = 500ms, .scale = 2},
-                                        {.duration = 500ms, .scale = 1},
-                                        {.duration = 100ms, .scale = 0}},
-                               .glows = true};
-    const auto stack = [&](Item item, Count& counter) {
-        const Action furtherPiece = [=, this] {
-            saveFun();
-            flights.popUp(item, popUp);
-        };
-        return Stack{item, &counter, furtherPiece, [=, this](bool held) { s.taken(item).set(held); }};
-    };
-    description.stacks = {stack(Flower, s.flowerCount), stack(Fish, s.fishCount)};
+    description.stacks = {showyStack(*this, Flower, s.flowerCount, s.taken(Flower)),
+                          showyStack(*this, Fish, s.fishCount, s.taken(Fish))};
 }
 
 void Quarn3::describeExamineViews() {
     // The examined item leaves the strip with the last thing that it yields.
     const auto yielding = [this](Item item, View view, Content content, const std::vector<Item>& yield) {
         return ExamineView{item, view.frame, view.clip,
-                           rewards(std::move(content), yield, [=, this] { inventory.useUp(item); })};
+                           rewards(std::move(content), yield, inventory.usingUp(item))};
     };
     const auto clue = [this](Item item, View view, deed::Number seen) {
         return ExamineView{item, view.frame, view.clip, Content().sets(s.done(seen))};

@@ -51,8 +51,8 @@ Content describe(Game& game, const Chest& chest) {
             .also = [&game, slot](Clip& clip) { fill(game, clip, slot); },
         });
     }
-    const Reward key{"object" + std::to_string(chest.key), chest.key, chest.keyTaken};
-    return content.animation("a6", "a7").followedBy(offering("a7", key));
+
+    return content.animation("a6", "a7").followedBy(offering("a7", object(chest.key, chest.keyTaken)));
 }
 
 }  // namespace

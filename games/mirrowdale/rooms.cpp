@@ -49,14 +49,14 @@ void Quarn1::addFigCourt() {
                                    2, 2, 3, 1, 4,  //
                                    7, 2, 5, 7, 1,  //
                                    4, 1, 5, 7, 2};
-    const Action useUpPaper = [this] { inventory.useUp(TilePaper); };
-    const Content tiles = dialLock(pattern, s.paper1_hitted, s.multicolors_hitted, useUpPaper)
-                              .followedBy(prize(Shovel, s.obj20Num));
+    const Action useUpPaper = inventory.usingUp(TilePaper);
+    const Content mosaic = dialLock(pattern, s.paper1_hitted, s.multicolors_hitted, useUpPaper)
+                               .followedBy(prize(Shovel, s.obj20Num));
     const Content stoneDoor = toolTarget(s.stone_hitted).followedBy(prize(Coconut, s.obj16Num));
     const Content digSite = toolTarget(s.shovel_hitted).followedBy(prize(Casket, s.obj21Num));
 
     addRoom(room, {{"mv16", "f17", s.obj16Num, stoneDoor, "sdoor"},
-                   {"mv20", "f20", s.obj20Num, tiles, "lock"},
+                   {"mv20", "f20", s.obj20Num, mosaic, "lock"},
                    {"mv21", "f9", s.obj21Num, digSite, "sdoor"}});
 }
 
@@ -68,10 +68,7 @@ void Quarn1::addPool() {
     const std::vector<Slot> eyes{{"eye1", Eye, s.eye1_hit}, {"eye2", Eye, s.eye2_hit}};
     const Content eyeDoor = slotDoor({.scene = "f21", .target = "edoor", .slots = eyes}, "mchit1", s.eye_hit)
                                 .followedBy(prize(Tablet, s.obj13Num));
-    const Content leaf = Content()
-                             .door({.clip = "leaf", .opens = s.leaf_hitted, .leadsTo = "a3", .plays = "a2"})
-                             .animation("a2", "a3")
-                             .followedBy(prize(Diamond, s.obj17Num));
+    const Content leaf = cupboard("leaf", s.leaf_hitted).followedBy(prize(Diamond, s.obj17Num));
 
     addRoom(room,
             {{"mv14", "f21", s.obj13Num, eyeDoor, "edoor"}, {"mv17", "f23", s.obj17Num, leaf, "plant"}});
@@ -81,7 +78,7 @@ void Quarn1::addPool() {
 /// gone.
 void Quarn1::addSanctum() {
     constexpr int kZero = 10;  // The face after 9.
-    const Action useUpTablet = [this] { inventory.useUp(Tablet); };
+    const Action useUpTablet = inventory.usingUp(Tablet);
     const Content gate =
         dialLock({8, 1, 7, 3, 1, 9, 6, 6, kZero}, s.Clue1, s.clue1_hit, useUpTablet).run([this] {
             clue_fun();
@@ -114,7 +111,7 @@ void Quarn1::addTerrace() {
     room.content = allLying({{Horn4, s.obj4Num}, {Pot5, s.obj9Num}});
     addWaystone(room, "mc4", "f30", s.Clue5);
 
-    const Action useUpPaper = [this] { inventory.useUp(StickPaper); };
+    const Action useUpPaper = inventory.usingUp(StickPaper);
     const Content sticks = dialLock({1, 1, 7, 9}, s.paper2_hitted, s.colorstick_hitted, useUpPaper)
                                .followedBy(prize(Censer, s.obj22Num));
 

@@ -20,18 +20,13 @@ Content lying(Item item, Flag& taken) {
 }
 
 Content prize(Item item, Flag& taken, Action also) {
-    return offering(
-        "a3",
-        {.clip = "object" + std::to_string(item), .item = item, .taken = taken, .also = std::move(also)});
+    return offering("a3", object(item, taken, std::move(also)));
 }
 
 Content dialLock(std::vector<int> answer, Condition clue, Flag& solved, Action also) {
     const Opening opening{
         .clue = std::move(clue), .sets = solved, .also = std::move(also), .after = 500ms, .plays = "a2"};
-    const std::vector<std::string> dials = numbered("a", static_cast<int>(answer.size()));
-    Content lock;
-    lock.at("a1").skipIf(solved, "a3").dials({dials, {std::move(answer)}, opening});
-    return lock.animation("a2", "a3");
+    return lock(solved, tiles(std::move(answer), opening));
 }
 
 }  // namespace mirrowdale

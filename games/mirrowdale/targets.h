@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content.h"
+#include "engine/patterns.h"
 
 // The few shapes that all of Mirrowdale's targets have. Each is a part to put after others by `followedBy`.
 namespace mirrowdale {

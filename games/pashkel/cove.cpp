@@ -6,8 +6,8 @@ namespace pashkel {
 
 void Quarn5::addCove() {
     const Opening wheelOpens = opening(s.wheel_hitted, {s.wheelclue_hitted, s.CompleteArr[WheelLock]});
-    const Content wheelLock = spotLock(s.wheelclue_hitted, dialLock({2, 3, 2, 6}, wheelOpens))
-                                  .reward({"object2", Blade, s.obj2Num});
+    const Content wheelLock =
+        spotLock(s.wheelclue_hitted, tiles({2, 3, 2, 6}, wheelOpens)).reward(object(Blade, s.obj2Num));
     const Content room =
         Content().reward({"Clip4.object1", Wheel, s.obj1Num}).reward({"Clip4.object3", Box, s.obj3Num});
 
@@ -21,7 +21,7 @@ void Quarn5::addCove() {
 Content Quarn5::numberLock() {
     const Opening opens = opening(s.numclue_hitted, {s.number_hitted, s.CompleteArr[TabletLock]});
     const Action finish = [this] { s.CompleteArr[NumberLock].set(s.doll2Num && s.doll3Num); };
-    const Content lock = innerLock(s.number_hitted, dialLock({6, 3, 5}, opens))
+    const Content lock = innerLock(s.number_hitted, tiles({6, 3, 5}, opens))
                              .reward({.clip = "doll2Num", .item = Doll, .taken = s.doll2Num, .also = finish})
                              .reward({.clip = "doll3Num", .item = Doll, .taken = s.doll3Num, .also = finish});
     return framing(lock).skipIf(s.CompleteArr[NumberLock], Raised).at(Raised).mirror("mirror", lock);

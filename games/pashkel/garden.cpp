@@ -7,8 +7,8 @@ namespace pashkel {
 void Quarn5::addGarden() {
     const Opening paperOpens = opening(s.paper_hitted, {s.paperclue_hitted, s.CompleteArr[PaperLock]}, Paper);
     const Content paperLock = spotLock(s.paperclue_hitted, orderLock(3, {3, 1, 2, 1, 2, 3, 2, 3}, paperOpens))
-                                  .reward({"object7", RedDiamond, s.obj7Num})
-                                  .reward({"object8", Tablet, s.obj8Num});
+                                  .reward(object(RedDiamond, s.obj7Num))
+                                  .reward(object(Tablet, s.obj8Num));
     const Content room =
         Content().reward({"Clip3.doll4Num", Doll, s.doll4Num}).child("Clip3.cc", toolTarget(s.ball_hitted));
 
@@ -23,10 +23,10 @@ void Quarn5::addGarden() {
 Content Quarn5::colourLock() {
     Opening opens = opening(s.color_hitted, {s.colorclue_hitted, s.CompleteArr[ColourLock]});
     opens.also = [this] { finishShrineIfSpent(); };
-    return spotLock(s.colorclue_hitted, dialLock({5, 8, 2, 7, 6, 4}, opens))
-        .reward({"object18", Piece3, s.obj18Num})
-        .reward({"object19", Piece4, s.obj19Num})
-        .reward({"object20", FishCard, s.obj20Num});
+    return spotLock(s.colorclue_hitted, tiles({5, 8, 2, 7, 6, 4}, opens))
+        .reward(object(Piece3, s.obj18Num))
+        .reward(object(Piece4, s.obj19Num))
+        .reward(object(FishCard, s.obj20Num));
 }
 
 }  // namespace pashkel

@@ -6,13 +6,13 @@ namespace pashkel {
 
 void Quarn5::addGate() {
     const Opening ballOpens = opening(s.ball_hitted, {s.ballclue_hitted, s.CompleteArr[BallLock]});
-    const Content ballLock = spotLock(s.ballclue_hitted, dialLock({4, 3}, ballOpens))
+    const Content ballLock = spotLock(s.ballclue_hitted, tiles({4, 3}, ballOpens))
                                  .reward({"doll1Num", Doll, s.doll1Num})
-                                 .reward({"object6", Paper, s.obj6Num});
+                                 .reward(object(Paper, s.obj6Num));
     const Opening fishOpens = opening(s.fish_hitted, {s.fishclue_hitted, s.CompleteArr[FishLock]}, FishCard);
-    const Content fishLock = spotLock(s.fishclue_hitted, dialLock({6, 4, 5, 3}, fishOpens))
-                                 .reward({"object21", Piece5, s.obj21Num})
-                                 .reward({"object22", Piece6, s.obj22Num});
+    const Content fishLock = spotLock(s.fishclue_hitted, tiles({6, 4, 5, 3}, fishOpens))
+                                 .reward(object(Piece5, s.obj21Num))
+                                 .reward(object(Piece6, s.obj22Num));
     const Content exit = Content().skipIf(s.key_hitted, "a3").escape("a2", "a3");
 
     addRoom({.label = "f1",
@@ -64,7 +64,7 @@ Content Quarn5::rainLock() {
                                   {s.rainclue_hitted, s.CompleteArr[RainClue]}, Scroll);
     const Action finish = [this] { s.CompleteArr[RainLock].set(s.shell1Num && s.shell2Num); };
     const Content lock =
-        innerLock(s.rainclue_hitted, dialLock({3, 5, 2, 4}, opens))
+        innerLock(s.rainclue_hitted, tiles({3, 5, 2, 4}, opens))
             .reward({.clip = "shell1Num", .item = Shell, .taken = s.shell1Num, .also = finish})
             .reward({.clip = "shell2Num", .item = Shell, .taken = s.shell2Num, .also = finish});
     return framing(lock).skipIf(s.CompleteArr[RainLock], Finished);

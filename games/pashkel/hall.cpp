@@ -46,10 +46,10 @@ Spot Quarn5::tabletLock() {
     Content lock;
     lock.at(InRoom).show(shutterOpenIf(s.numclue_hitted)).skipIf(offersDiamonds, "a4");
     lock.at(Raised).skipIf(s.numclue_hitted, "a3");
-    lock.dials(dialLock({5, 2, 4}, opening(s.num_hitted, s.numclue_hitted, Tablet)));
+    lock.dials(tiles({5, 2, 4}, opening(s.num_hitted, s.numclue_hitted, Tablet)));
     lock.at("a3").run([this] { EnabledFunc(); }).run(startShutter).skipIf(offersDiamonds, "a4");
     lock.at("a4").run(releaseZoom);
-    lock.reward({"object9", VioletDiamond, s.obj9Num}).reward({"object10", GreenDiamond, s.obj10Num});
+    lock.reward(object(VioletDiamond, s.obj9Num)).reward(object(GreenDiamond, s.obj10Num));
 
     Spot tablet = spot(TabletLock, "Clip1", lock);
     tablet.finished = anyOf({tablet.finished, offersDiamonds});

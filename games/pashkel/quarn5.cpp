@@ -4,12 +4,6 @@
 #include "games/pashkel/spots.h"
 
 namespace pashkel {
-namespace {
-
-constexpr Point kMiddle{400, 240};
-constexpr int kRevealed = 2;  ///< The frame of an icon whose item has shown what it holds.
-
-}  // namespace
 
 launcher::GameSlot slot() { return slotFor<Quarn5, MyVar5>("Pashkel"); }
 
@@ -31,29 +25,13 @@ Quarn5::Quarn5(const launcher::Host& host, MyVar5& state) : Game(host, "pashkel/
 }
 
 void Quarn5::describeHandling() {
-    description.handling = {
-        .glows = true,
-        .flight = {{.duration = 500ms, .to = kMiddle, .scale = 2},
-                   {.duration = 300ms, .scale = 1},
-                   {.duration = 300ms, .to = Point{40, 110}, .ease = Ease::SineIn}},
-        .hidesPointer = true,
-        .returnFlight = 100ms,
-    };
+    description.handling = showyHandling(100ms);
+    description.handling.hidesPointer = true;
 }
 
 void Quarn5::describeStacks() {
-    const Flights::PopUp popUp{.at = kMiddle,
-                               .legs = {{.duration = 500ms, .scale = 2},
-                                        {.duration = 500ms, .scale = 1},
-                                        {.duration = 100ms, .scale = 0.1}},
-                               .glows = true};
-    const auto stack = [&](Item item, Count& count, Flag& marker) {
-        return Stack{.item = item,
-                     .counter = &count,
-                     .furtherPiece = [this, item, popUp] { flights.popUp(item, popUp); },
-                     .changed = [&marker](bool held) { marker.set(held); }};
-    };
-    description.stacks = {stack(Doll, s.dollCount, s.obj5Num), stack(Shell, s.shellCount, s.obj12Num)};
+    description.stacks = {showyStack(*this, Doll, s.dollCount, s.obj5Num),
+                          showyStack(*this, Shell, s.shellCount, s.obj12Num)};
 }
 
 /// Each view is a scene. None is a continue point: a continue lands in the room that it was opened from.
@@ -63,24 +41,17 @@ void Quarn5::describeExamineViews() {
         description.examining.views.push_back({.item = item, .view = label});
         description.scenes.push_back({.label = label, .content = std::move(content), .continuePoint = false});
     };
-    const auto uncovered = [](Item item, const char* tapped, Flag& clue) {
-        return Content()
-            .door({.clip = tapped, .opens = clue, .leadsTo = "a3", .plays = "a2"})
-            .animation("a2", "a3")
-            .reveals(item);
-    };
-    const Content box = toolTarget(s.blade_hitted)
-                            .reveals(Box)
-                            .reward({.clip = "object4", .item = Ball, .taken = s.obj4Num, .also = [this] {
-                                         inventory.useUp(Box);
-                                     }});
+    const Content box =
+        toolTarget(s.blade_hitted)
+            .reveals(Box)
+            .reward({.clip = "object4", .item = Ball, .taken = s.obj4Num, .also = inventory.usingUp(Box)});
     const Content paper =
         Content().door({.clip = "paper", .opens = s.paper_hitted, .leadsTo = 2}).at(2).reveals(Paper);
 
     view(Box, "f4", Content().child("bdoor", box));
     view(Paper, "f5", Content().child("dd", paper));
-    view(Tablet, "f6", Content().child("dd", uncovered(Tablet, "num", s.num_hitted)));
-    view(Scroll, "f7", Content().child("dd", uncovered(Scroll, "scroll", s.scroll_hitted)));
+    view(Tablet, "f6", Content().child("dd", cupboard("num", s.num_hitted).reveals(Tablet)));
+    view(Scroll, "f7", Content().child("dd", cupboard("scroll", s.scroll_hitted).reveals(Scroll)));
     view(Card, "f8", Content().sets(s.position_hitted).reveals(Card));
     view(FishCard, "f9", Content().sets(s.fish_hitted).reveals(FishCard));
 }
@@ -90,7 +61,7 @@ void Quarn5::restoreRevealedLooks() const {
                                              {Tablet, s.num_hitted},    {Scroll, s.scroll_hitted},
                                              {Card, s.position_hitted}, {FishCard, s.fish_hitted}};
     for (const auto& [item, seen] : revealed) {
-        if (inventory.holds(item) && seen.holds()) inventory.icon(item).gotoAndStop(kRevealed);
+        if (inventory.holds(item) && seen.holds()) inventory.reveal(item);
     }
 }
 
@@ -100,7 +71,7 @@ Spot Quarn5::spot(Spots number, const std::string& container, Content content) c
 
 Opening Quarn5::opening(Condition clue, Flags sets, std::optional<Item> usesUp) {
     Opening opens{.clue = std::move(clue), .sets = std::move(sets), .after = kPause, .plays = "a3"};
-    if (usesUp) opens.also = [this, item = *usesUp] { inventory.useUp(item); };
+    if (usesUp) opens.also = inventory.usingUp(*usesUp);
     return opens;
 }
 

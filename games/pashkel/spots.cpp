@@ -21,10 +21,6 @@ void releaseZoom(Game& game, Clip& spot) {
     game.EnabledFunc();
 }
 
-DialLock dialLock(const std::vector<int>& answer, Opening opening) {
-    return {numbered("a", static_cast<int>(answer.size())), {answer}, std::move(opening)};
-}
-
 OrderLock orderLock(int buttons, std::vector<int> sequence, Opening opening) {
     opening.plays = "a2";
     return {.buttons = numbered("num", buttons),

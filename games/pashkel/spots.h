@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content.h"
+#include "engine/patterns.h"
 
 // What several of Pashkel's zoom spots have in common.
 namespace pashkel {
@@ -16,9 +16,6 @@ enum SpotFrame { InRoom = 1, Raised = 2, Finished = 3 };
 /// If this is the open spot, the zoom ends and the spot stays as it is, at its place in the room.
 void releaseZoom(Game& game, Clip& spot);
 
-/// Dials `a1`, `a2`, ... with one answer.
-DialLock dialLock(const std::vector<int>& answer, Opening opening);
-/// Buttons `num1`, `num2`, ... that stay down while they are held.
 OrderLock orderLock(int buttons, std::vector<int> sequence, Opening opening);
 
 // A lock that is a spot itself. Once solved it rests in the room on "a4", to which further steps belong.

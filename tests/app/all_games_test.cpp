@@ -23,10 +23,8 @@ struct Title {
 };
 
 const std::vector<Title> kTitles{
-    {1, "kelvorn", "dkpjnknr", 134, "Kelvorn"},
-    {2, "mirrowdale", "Mirrowdale", 146, "Mirrowdale"},
-    {4, "kelvorn2", "Kelvorn2", 52, "Kelvorn-2"},
-    {6, "brastovine", "brastovine", 129, "Brastovine"},
+    {1, "kelvorn", "dkpjnknr", 134, "Kelvorn"},   {2, "mirrowdale", "Mirrowdale", 146, "Mirrowdale"},
+    {4, "kelvorn2", "Kelvorn2", 52, "Kelvorn-2"}, {6, "brastovine", "brastovine", 129, "Brastovine"},
     {5, "pashkel", "Pashkel", 112, "Pashkel"},
 };
 

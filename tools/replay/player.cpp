@@ -15,6 +15,11 @@ constexpr int kFramesOfTravel = 4;
 constexpr int kFramesOfAiming = 6;
 constexpr int kMostScrolls = 12;
 
+bool hasPicture(const Clip& clip) {
+    return clip.symbol().picture ||
+           std::ranges::any_of(clip.children(), [](const auto& child) { return hasPicture(*child); });
+}
+
 }  // namespace
 
 Player::Player(display::Library& art, platform::Files& files, GameMaker games)
@@ -60,7 +65,8 @@ void Player::requireInventoryInOrder() const {
     std::set<std::pair<double, double>> places;
     for (engine::Item item = 1; item <= game().description.total; ++item) {
         const Clip& icon = game().inventory.icon(item);
-        const bool inStrip = icon.visible && icon.opacity() > 0 && display::bounds(icon).x >= 0;
+        const bool inStrip =
+            icon.visible && icon.opacity() > 0 && hasPicture(icon) && display::bounds(icon).x >= 0;
         const bool held = game().inventory.holds(item);
         if (inStrip != held || (held && !places.emplace(icon.position.x, icon.position.y).second)) {
             throw Failure("item " + std::to_string(item) +

@@ -1,0 +1,60 @@
+#include "engine/patterns.h"
+
+#include "engine/game.h"
+
+namespace engine {
+namespace {
+
+constexpr Point kMiddle{400, 240};
+constexpr Point kStripMouth{40, 110};
+
+}  // namespace
+
+Content toolTarget(Condition done) {
+    return Content().at("a1").skipIf(std::move(done), "a3").animation("a2", "a3");
+}
+
+Content cupboard(const std::string& door, Flag& opened) {
+    return Content()
+        .door({.clip = door, .opens = opened, .leadsTo = "a3", .plays = "a2"})
+        .animation("a2", "a3");
+}
+
+Content lock(Condition solved, Content::Step arm) {
+    return Content().skipIf(std::move(solved), "a3").run(std::move(arm)).animation("a2", "a3");
+}
+
+Content lock(Condition solved, DialLock dials) {
+    return lock(std::move(solved), std::bind_front(&DialLock::arm, std::move(dials)));
+}
+
+DialLock tiles(std::vector<int> answer, Opening opening) {
+    const int count = static_cast<int>(answer.size());
+    return {numbered("a", count), {std::move(answer)}, std::move(opening)};
+}
+
+Reward object(Item item, Flag& taken, Action also) {
+    return {.clip = "object" + std::to_string(item), .item = item, .taken = taken, .also = std::move(also)};
+}
+
+Handling showyHandling(Time returnFlight) {
+    return {.glows = true,
+            .flight = {{.duration = 500ms, .to = kMiddle, .scale = 2},
+                       {.duration = 300ms, .scale = 1},
+                       {.duration = 300ms, .to = kStripMouth, .ease = Ease::SineIn}},
+            .returnFlight = returnFlight};
+}
+
+Stack showyStack(Game& game, Item item, Count& counter, Flag& inStrip) {
+    const Flights::PopUp popUp{.at = kMiddle,
+                               .legs = {{.duration = 500ms, .scale = 2},
+                                        {.duration = 500ms, .scale = 1},
+                                        {.duration = 100ms, .alpha = 0}},
+                               .glows = true};
+    return {.item = item,
+            .counter = &counter,
+            .furtherPiece = [&game, item, popUp] { game.flights.popUp(item, popUp); },
+            .changed = [&inStrip](bool held) { inStrip.set(held); }};
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/description.h"
+
+// Forms that recur in several games. Steps added to one of these contents belong to its open state, "a3".
+namespace engine {
+
+/// The commonest target. It waits at "a1" until a drop rule sets `done` and plays "a2".
+Content toolTarget(Condition done);
+
+/// A door that swings open on a tap.
+Content cupboard(const std::string& door, Flag& opened);
+
+/// A lock that opens from "a2". `arm` gives it its puzzle while it is shut.
+Content lock(Condition solved, Content::Step arm);
+Content lock(Condition solved, DialLock dials);
+
+/// Dials named a1, a2, ... that have one answer.
+DialLock tiles(std::vector<int> answer, Opening opening);
+
+/// An item whose clip is named object<id>.
+Reward object(Item item, Flag& taken, Action also = {});
+
+/// Items glow, and grow in the middle of the stage, on their way to the strip.
+Handling showyHandling(Time returnFlight);
+
+/// The stack that goes with it: a further piece glows, grows and fades. `inStrip` follows its icon.
+Stack showyStack(Game& game, Item item, Count& counter, Flag& inStrip);
+
+}  // namespace engine
