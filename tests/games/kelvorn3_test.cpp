@@ -1,0 +1,1 @@
+#include "tests/support/play_test.h"
