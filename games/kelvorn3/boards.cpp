@@ -41,7 +41,8 @@ Content Quarn2::conchCabinet() {
     const Opening opening{.sets = s.chank_solved, .plays = Filled + 1};
     Content cabinet = Content().skipIf(s.chank_solved, "s1").door(cover(Sockets));
     cabinet.at(Sockets).slots(conches).skipIf(s.all_chank_hitted, Filled);
-    cabinet.at(Filled).run([opening](Game& game, Clip& clip) { clip.attach<SwapPuzzle>(game, clip, opening); });
+    cabinet.at(Filled).run(
+        [opening](Game& game, Clip& clip) { clip.attach<SwapPuzzle>(game, clip, opening); });
     return cabinet.animation(opening.plays, "s1").reward({"sk", Bottle, s.bottle_taken});
 }
 

@@ -72,8 +72,7 @@ void Quarn2::addDeck() {
     const Content chest = dialLock({1, 6, 2, 9}, allOf({s.lens_seen, s.order_seen}), s.lens_used, [this] {
                               inventory.useUp(Lens);
                           }).reward({"sk", Detector, s.detector_taken});
-    const Content net = borrowing(Knife, s.knife_hitted2, kNetCut)
-                            .reward({"pt3", Shell, s.shell_taken3});
+    const Content net = borrowing(Knife, s.knife_hitted2, kNetCut).reward({"pt3", Shell, s.shell_taken3});
 
     Scene room = sceneOf(
         kDeck,
@@ -96,8 +95,7 @@ void Quarn2::addCabin() {
                                .reward({"sk", Mask, s.mask_taken});
     const Content crate = target(s.rod_hitted, kCrateOpen).reward({"sk", Pin, s.pin_taken});
     const Content plaque = target(s.brush_hitted).sets(s.num_1947_seen);
-    const Content coral = borrowing(Knife, s.knife_hitted, kCoralFree)
-                              .reward({"sk", Coral, s.coral_taken});
+    const Content coral = borrowing(Knife, s.knife_hitted, kCoralFree).reward({"sk", Coral, s.coral_taken});
 
     Scene room = sceneOf(kCabin, {{"sk", Stick, s.stick_taken}, {"sk1", Conch5, s.chank_taken5}},
                          {{s.lens_used, painting},

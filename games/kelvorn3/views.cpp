@@ -30,8 +30,8 @@ void Quarn2::describeExamineViews() {
                           inventory.useUp(examined);
                       }};
     };
-    const Content mask = borrowing(Knife, s.knife_hitted1, kMaskCut)
-                             .reward(inPlaceOf(Mask, GasCanister, s.gas_taken));
+    const Content mask =
+        borrowing(Knife, s.knife_hitted1, kMaskCut).reward(inPlaceOf(Mask, GasCanister, s.gas_taken));
     const Content anchor = target(s.chain_hitted).reward(inPlaceOf(Anchor, AnchorWithChain, s.anchain_taken));
     const Content holder = shellHolder();
     // Until the holder is an item of its own, the shells lead to it.
