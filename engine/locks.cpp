@@ -26,7 +26,8 @@ private:
 
     void turn(Clip& dial, int step) {
         const int faces = dial.totalFrames();
-        const int face = dial.currentFrame() + step;
+        const int from = dial.currentFrame();
+        const int face = step < 0 && rules_.backFrom.contains(from) ? rules_.backFrom.at(from) : from + step;
         dial.gotoAndStop(rules_.wraps ? (face + faces - 1) % faces + 1 : std::clamp(face, 1, faces));
 
         std::vector<int> shown;

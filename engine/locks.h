@@ -29,6 +29,8 @@ struct DialLock {
     /// Buttons that step each dial, if the dials are not tapped themselves.
     std::vector<std::string> forward;
     std::vector<std::string> back;
+    /// The faces from which a step back does not lead to the face before, and where it leads.
+    std::map<int, int> backFrom;
 
     void arm(Game& game, Clip& lock) const;
 };

@@ -23,9 +23,9 @@ struct Title {
 };
 
 const std::vector<Title> kTitles{
-    {1, "kelvorn", "dkpjnknr", 134, "Kelvorn"},   {2, "mirrowdale", "Mirrowdale", 146, "Mirrowdale"},
-    {4, "kelvorn2", "Kelvorn2", 52, "Kelvorn-2"}, {6, "brastovine", "brastovine", 129, "Brastovine"},
-    {5, "pashkel", "Pashkel", 112, "Pashkel"},
+    {1, "kelvorn", "dkpjnknr", 134, "Kelvorn"},    {2, "mirrowdale", "Mirrowdale", 146, "Mirrowdale"},
+    {3, "kelvorn3", "Kelvorn3", 138, "Kelvorn-3"}, {4, "kelvorn2", "Kelvorn2", 52, "Kelvorn-2"},
+    {5, "pashkel", "Pashkel", 112, "Pashkel"},     {6, "brastovine", "brastovine", 129, "Brastovine"},
 };
 
 void PrintTo(const Title& title, std::ostream* stream) { *stream << title.folder; }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/game.h"
+#include "games/kelvorn3/spots.h"
+#include "games/kelvorn3/state.h"
+
+namespace kelvorn3 {
+
+/// The frames of the examine panel.
+enum Views { MaskView = 2, HolderView = 3, AnchorView = 4 };
+
+/// Kelvorn 3: a wreck of four rooms in a row, whose close-ups open in place.
+class Quarn2 : public Game {
+public:
+    Quarn2(const launcher::Host& host, MyVar2& state);
+
+private:
+    // quarn2.cpp
+    void describeHandling();
+    void describeStacks();
+    void settle();
+
+    // views.cpp
+    void describeExamineViews();
+    Content shellHolder();
+    void grantShellHolder();
+    /// Shows the placed shells on the holder's icon.
+    void StarVis1();
+
+    // rooms.cpp
+    void addBow();
+    void addDeck();
+    void addCabin();
+    void addHold();
+
+    // boards.cpp
+    Content boltPlate();
+    Content conchCabinet();
+    Content pearlBoard();
+    Content exitGate();
+
+    // drops.cpp
+    void describeDrops();
+    void addBoard(SlotTarget board);
+    /// The flag of each of the plate's bolts, in the order in which they come off.
+    std::array<Flag*, 4> bolts() const;
+    bool spent(Item tool) const;
+    Content toolUse(Item tool, int from, int rest);
+    Content borrowing(Item tool, const Flag& done, int rest);
+
+    MyVar2& s;
+};
+
+}  // namespace kelvorn3

@@ -1,0 +1,54 @@
+#include "games/kelvorn3/spots.h"
+
+namespace kelvorn3 {
+namespace {
+
+Content looksOf(const ZoomSpot& spot) {
+    // In the room a spot's one child is the close-up's prop, seen from afar. It has no name, so that
+    // the picture of the reward is the spot's own `sk`.
+    const auto mirror = [content = spot.content](Game& game, Clip& clip) {
+        content.bind(game, *clip.children().front(), /*asMirror=*/true);
+    };
+    const int later = static_cast<int>(spot.laterLooks.size());
+    Content looks;
+    for (int n = later - 1; n >= 0; --n) looks.skipIf(spot.laterLooks[n], LaterLook + n);
+    looks.show(mirror);
+    for (int n = 0; n < later; ++n) looks.at(LaterLook + n).show(mirror);
+    return looks.at(Opened).child("cc", spot.content);
+}
+
+}  // namespace
+
+std::string Room::spot(int number) const {
+    return std::string(container) + ".dor.m" + std::to_string(number);
+}
+
+Scene sceneOf(const Room& room, const std::vector<Reward>& lying, const std::vector<ZoomSpot>& spots) {
+    const std::string container = room.container;
+    Scene scene{.label = room.label, .closesSpots = container + ".Down_btn"};
+    Content things;
+    for (const Reward& thing : lying) things.reward(thing);
+    scene.content.child(container + ".dor", things);
+
+    for (const ZoomSpot& spot : spots) {
+        const int number = static_cast<int>(scene.spots.size()) + 1;
+        scene.spots.push_back({number, room.spot(number), spot.finished, looksOf(spot)});
+    }
+    return scene;
+}
+
+Content target(const Flag& done, const Frame& rest) {
+    return Content().skipIf(done, rest).animation(2, rest);
+}
+
+Door cover(Frame behind) { return {.clip = "w1", .leadsTo = std::move(behind)}; }
+
+Content dialLock(std::vector<int> answer, Condition clues, Flag& solved, Action also) {
+    const Opening opening{.clue = std::move(clues), .sets = solved, .also = std::move(also), .plays = 3};
+    Content lock;
+    lock.skipIf(solved, "s1").door(cover(2));
+    lock.at(2).dials({numbered("d", 4), {std::move(answer)}, opening});
+    return lock.animation(3, "s1");
+}
+
+}  // namespace kelvorn3
