@@ -5,7 +5,7 @@
 #include "platform/sdl/window.h"
 
 int main() try {
-    platform::ArtFolder art(platform::ArtFolder::besideProgram());
+    platform::ArtFolder art(platform::ArtFolder::Keep::WhileShown);
     platform::Window window(art.path());
     app::App app(art, window.device(), app::games());
     try {

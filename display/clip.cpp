@@ -10,12 +10,19 @@ namespace display {
 ClipRef::ClipRef(Clip* clip) : cell_(clip ? clip->cell_ : nullptr) {}
 
 Clip::Clip(Stage& stage, const Symbol& symbol, int enclosingFrame)
-    : position(symbol.position),
-      visible(!symbol.hidden),
-      stage_(stage),
-      placement_(symbol),
-      symbol_(symbol.scene.empty() ? symbol : stage.library().scene(symbol.scene)),
+    : Clip(stage, symbol.scene.empty() ? nullptr : stage.library().scene(symbol.scene), &symbol,
+           enclosingFrame) {}
+
+Clip::Clip(Stage& stage, const std::string& scene) : Clip(stage, stage.library().scene(scene), nullptr, 1) {}
+
+Clip::Clip(Stage& stage, std::shared_ptr<const Symbol> scene, const Symbol* placement, int enclosingFrame)
+    : stage_(stage),
+      scene_(std::move(scene)),
+      placement_(placement ? *placement : *scene_),
+      symbol_(scene_ ? *scene_ : placement_),
       cell_(std::make_shared<Clip*>(this)) {
+    position = placement_.position;
+    visible = !placement_.hidden;
     if (symbol_.text) text = symbol_.text->initialText;
     showChildrenOf(symbol_.frames > 0 ? 1 : enclosingFrame);
     if (symbol_.playback != Playback::Resting) play();
@@ -55,9 +62,7 @@ Clip& Clip::add(std::unique_ptr<Clip> child) {
     return *children_.emplace_back(std::move(child));
 }
 
-Clip& Clip::addScene(const std::string& scene) {
-    return add(std::make_unique<Clip>(stage_, stage_.library().scene(scene)));
-}
+Clip& Clip::addScene(const std::string& scene) { return add(std::make_unique<Clip>(stage_, scene)); }
 
 void Clip::remove() {
     if (!alive() || !parent_) return;

@@ -35,7 +35,10 @@ enum class Event { Down, Up, Click, Over, Out, Change };
 /// A removed clip stays in memory until the running event is over, but nothing of it runs again.
 class Clip {
 public:
+    /// The symbol has to outlive the clip.
     Clip(Stage& stage, const Symbol& symbol, int enclosingFrame = 1);
+    /// A scene of the stage's library, such as "kelvorn/game".
+    Clip(Stage& stage, const std::string& scene);
     virtual ~Clip();
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
@@ -133,6 +136,8 @@ private:
         Action action;
     };
 
+    Clip(Stage& stage, std::shared_ptr<const Symbol> scene, const Symbol* placement, int enclosingFrame);
+
     Clip* findChild(std::string_view name) const;
     void goTo(int frame);
     void step();
@@ -141,6 +146,7 @@ private:
     double exactFrame() const;
 
     Stage& stage_;
+    std::shared_ptr<const Symbol> scene_;  ///< Keeps its symbols, if it is the root of a scene.
     const Symbol& placement_;
     const Symbol& symbol_;
     std::shared_ptr<Clip*> cell_;

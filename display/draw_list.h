@@ -21,7 +21,8 @@ struct DrawItem {
     bool operator==(const DrawItem&) const = default;
 };
 
-/// Back to front. Two equal lists look the same, which is how a still scene avoids being redrawn.
+/// Back to front. It points into the clips' symbols, so an old list is only good for comparing.
+/// Two equal lists look the same, which is how a still scene avoids being redrawn.
 using DrawList = std::vector<DrawItem>;
 
 /// What the stage shows now, without whatever is off stage or behind an opaque full picture.

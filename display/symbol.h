@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -103,12 +104,12 @@ struct Symbol {
     bool presentOn(int frame) const;
 };
 
-/// Where symbols come from. They stay valid as long as the library.
+/// Where symbols come from.
 class Library {
 public:
     virtual ~Library() = default;
     /// A scene by its name, such as "kelvorn/f7". Throws ArtError.
-    virtual const Symbol& scene(const std::string& name) = 0;
+    virtual std::shared_ptr<const Symbol> scene(const std::string& name) = 0;
 };
 
 }  // namespace display

@@ -1,7 +1,6 @@
 // The scenes of a game and the ways between them. Its pages are in pages.cpp.
 #include "engine/game.h"
 
-#include "display/stage.h"
 #include "platform/storage.h"
 
 namespace engine {
@@ -22,7 +21,7 @@ constexpr std::array<Arrow, 4> kArrows{{
 }  // namespace
 
 Game::Game(const launcher::Host& host, const std::string& art, MyVarCommon& state)
-    : HostedGame(host.stage, host.stage.library().scene(art)),
+    : HostedGame(host.stage, art),
       state(state),
       host_(host),
       record_(*this, host.storage.open(state.recordName)) {

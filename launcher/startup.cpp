@@ -1,5 +1,5 @@
 // From construction to the menu frame: the intro and the two title pages.
-#include "display/stage.h"
+
 #include "launcher/ads.h"
 
 namespace launcher {
@@ -16,7 +16,7 @@ constexpr int kIntroEnd = 254;
 
 Ads::Ads(display::Stage& stage, platform::Device device, platform::Services services, Settings settings,
          GameList games)
-    : Clip(stage, stage.library().scene("launcher/launcher")),
+    : Clip(stage, "launcher/launcher"),
       device_(device),
       outreach_(device, services, std::move(settings)),
       nArr(std::move(games)) {

@@ -6,20 +6,26 @@
 
 namespace platform {
 
-/// The baked art on disk. Manifests are read when first asked for, and then kept.
+/// The baked art on disk. Manifests are read when asked for.
 class ArtFolder : public display::Library {
 public:
-    explicit ArtFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    enum class Keep {
+        WhileShown,  ///< For the app, whose memory should not grow with every game played.
+        Always,      ///< For tools that play the same scenes thousands of times.
+    };
 
-    /// Where the build puts it: art/ beside the folder of the running program.
-    static std::filesystem::path besideProgram();
+    /// It is where the build puts it: art/ beside the folder of the running program.
+    explicit ArtFolder(Keep keep);
 
     const std::filesystem::path& path() const { return folder_; }
-    const display::Symbol& scene(const std::string& name) override;
+    std::shared_ptr<const display::Symbol> scene(const std::string& name) override;
 
 private:
+    display::Symbol read(const std::string& name) const;
+
     std::filesystem::path folder_;
-    std::map<std::string, display::Symbol> scenes_;
+    Keep keep_;
+    std::map<std::string, std::shared_ptr<const display::Symbol>> kept_;
 };
 
 }  // namespace platform

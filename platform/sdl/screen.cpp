@@ -1,5 +1,7 @@
 #include "platform/sdl/screen.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace platform::sdl {
@@ -15,6 +17,16 @@ bool fellBackOnNoDisplay() {
     return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
 }
 
+/// A full picture's texture gets memory of its own, which goes back to the system with it. Left to itself,
+/// the C library would soon put them on the heap, and leave that full of holes.
+void keepLargeTexturesOffTheHeap() {
+#ifdef __GLIBC__
+    constexpr int kDecodedPicture = 3 * kWidth * kHeight;
+    mallopt(M_MMAP_THRESHOLD, kDecodedPicture + 4096);
+    mallopt(M_TRIM_THRESHOLD, 2 * kDecodedPicture);
+#endif
+}
+
 /// The share of the full size that fits the desktop.
 double fit() {
     SDL_Rect desktop{0, 0, kWidth, kHeight};
@@ -25,6 +37,7 @@ double fit() {
 }  // namespace
 
 Screen::Library::Library() {
+    keepLargeTexturesOffTheHeap();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -81,7 +81,7 @@ void playInWindow(const replay::Route& route, bool inTime) {
     const platform::TemporaryFolder home;
     setenv("XDG_DATA_HOME", home.path().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::ArtFolder art(platform::ArtFolder::besideProgram());
+    platform::ArtFolder art(platform::ArtFolder::Keep::Always);
     platform::headless::MemoryFiles files;
     platform::Camera camera(art.path());
     RealApp app(art.path().parent_path() / "bin/six-escapes");

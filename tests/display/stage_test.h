@@ -20,9 +20,8 @@ protected:
     }
 
     Clip& show(Symbol symbol) {
-        const std::string key = std::to_string(scenes_.size());
-        scenes_[key] = std::move(symbol);
-        return stage.root().addScene(key);
+        next_ = std::make_shared<const Symbol>(std::move(symbol));
+        return stage.root().addScene("next");
     }
 
     void pass(Time time) { stage.advanceTo(stage.now() + time); }
@@ -40,9 +39,9 @@ protected:
     std::vector<std::string> log;
 
 private:
-    const Symbol& scene(const std::string& name) override { return scenes_.at(name); }
+    std::shared_ptr<const Symbol> scene(const std::string& /*name*/) override { return std::move(next_); }
 
-    std::map<std::string, Symbol> scenes_;
+    std::shared_ptr<const Symbol> next_;
 
 protected:
     Stage stage{*this};

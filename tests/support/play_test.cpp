@@ -3,7 +3,7 @@
 #include "tools/replay/steps.h"
 
 platform::ArtFolder& bakedArt() {
-    static platform::ArtFolder art(platform::ArtFolder::besideProgram());
+    static platform::ArtFolder art(platform::ArtFolder::Keep::Always);
     return art;
 }
 

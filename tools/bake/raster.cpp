@@ -14,6 +14,7 @@ constexpr unsigned kPaintedAlpha = 64;
 constexpr unsigned kOpaqueAlpha = 250;
 constexpr int kVisibleDifference = 5;
 constexpr int kSmallPicture = 300 * 300;
+constexpr int kFullScreen = 1600 * 960;
 
 unsigned channel(std::uint32_t pixel, unsigned shift) { return (pixel >> shift) & 0xFFU; }
 unsigned alphaOf(std::uint32_t pixel) { return channel(pixel, 24); }
@@ -128,7 +129,11 @@ Raster Raster::economised() const {
         Raster coarse = resized(*this, std::max(1, width() / divisor), std::max(1, height() / divisor));
         if (looksLike(resized(coarse, width(), height()))) return coarse;
     }
-    return *this;
+    // Only what pans or zooms is larger than the screen, and a little softness is lost in the movement.
+    const double shrink = std::sqrt(1.0 * kFullScreen / (width() * height()));
+    return shrink >= 1
+               ? *this
+               : resized(*this, static_cast<int>(width() * shrink), static_cast<int>(height() * shrink));
 }
 
 display::Mask Raster::mask(int pixelsPerCell) const {

@@ -24,7 +24,7 @@ public:
     bool opaque() const;
     Raster cropped(const display::Rect& pixels) const;
     /// The coarsest copy that still looks the same when stretched back: haze, glows and vignettes
-    /// need a fraction of the memory and of the time to decode.
+    /// need a fraction of the memory and of the time to decode. It never has more pixels than the screen.
     Raster economised() const;
     display::Mask mask(int pixelsPerCell) const;
     std::string toWebp() const;

@@ -21,7 +21,7 @@ constexpr int kGames = 6;
 
 /// A room's full picture, for the bare window to show.
 void printPicture(ArtFolder& art) {
-    fmt::print("{}\n", (art.path() / art.scene("kelvorn/main").children.at(0).picture->texture).string());
+    fmt::print("{}\n", (art.path() / art.scene("kelvorn/main")->children.at(0).picture->texture).string());
 }
 
 void measureFirstFrame(ArtFolder& art) {
@@ -112,7 +112,7 @@ void measureStillScene(ArtFolder& art) {
 int main(int argc, char** argv) try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string& what = arguments.at(0);
-    ArtFolder art(ArtFolder::besideProgram());
+    ArtFolder art(ArtFolder::Keep::WhileShown);
     if (what == "picture") printPicture(art);
     if (what == "first-frame") measureFirstFrame(art);
     if (what == "still") measureStillScene(art);

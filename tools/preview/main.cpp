@@ -41,7 +41,7 @@ void outlineHitAreas(const Clip& clip, std::vector<platform::Camera::Outline>& o
 int main(int argc, char** argv) try {
     std::string sceneName;
     std::filesystem::path file;
-    std::filesystem::path folder = platform::ArtFolder::besideProgram();
+
     std::vector<std::string> settings;
     std::string overlay;
     bool hits = false;
@@ -51,11 +51,11 @@ int main(int argc, char** argv) try {
     options.add_option("file", file, "The picture to write")->required();
     options.add_option("settings", settings, "clip=frame, clip=hide or clip=show")->delimiter(',');
     options.add_option("--over", overlay, "Another scene to draw on top");
-    options.add_option("--art", folder, "The folder of baked art");
+
     options.add_flag("--hits", hits, "Outline the hit areas; red ones are too small for a finger");
     CLI11_PARSE(options, argc, argv);
 
-    platform::ArtFolder art(folder);
+    platform::ArtFolder art(platform::ArtFolder::Keep::Always);
     display::Stage stage(art);
     Clip& scene = stage.root().addScene(sceneName);
     if (!overlay.empty()) stage.root().addScene(overlay);
@@ -63,7 +63,7 @@ int main(int argc, char** argv) try {
 
     std::vector<platform::Camera::Outline> outlines;
     if (hits) outlineHitAreas(stage.root(), outlines);
-    platform::Camera(folder).shoot(display::drawList(stage), file, outlines);
+    platform::Camera(art.path()).shoot(display::drawList(stage), file, outlines);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

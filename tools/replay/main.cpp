@@ -66,7 +66,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--monkey", seed, "Check bursts of random input along the route, from this seed");
     CLI11_PARSE(commandLine, argc, argv);
 
-    platform::ArtFolder art(platform::ArtFolder::besideProgram());
+    platform::ArtFolder art(platform::ArtFolder::Keep::Always);
     for (const fs::path& file : files) {
         const replay::Route route = replay::parseRoute(replay::readFile(file), file.string());
         if (interrupt)
