@@ -93,11 +93,11 @@ void rotate_fun(Clip& piece) {
 
 }  // namespace
 
-Content::Step keypad(std::string code, Opening opening) {
+Content::Step keypad(const std::string& code, const Opening& opening) {
     return [=](Game& game, Clip& door) { door.attach<Keypad>(game, door, code, opening); };
 }
 
-Content::Step letterFields(std::string word, Opening opening) {
+Content::Step letterFields(const std::string& word, const Opening& opening) {
     return [=](Game& game, Clip& lock) { lock.attach<LetterFields>(game, lock, word, opening); };
 }
 

@@ -7,10 +7,10 @@
 namespace brastovine {
 
 /// Behind a cover, digits to key in and confirm.
-engine::Content::Step keypad(std::string code, engine::Opening opening);
+engine::Content::Step keypad(const std::string& code, const engine::Opening& opening);
 
 /// A text field for each letter of the word, which is in capitals.
-engine::Content::Step letterFields(std::string word, engine::Opening opening);
+engine::Content::Step letterFields(const std::string& word, const engine::Opening& opening);
 
 /// Four pieces, each of which a tap turns into place.
 engine::Content::Step turningPieces(engine::Opening opening);
