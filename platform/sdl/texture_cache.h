@@ -10,9 +10,9 @@ namespace platform::sdl {
 /// Textures made on demand, and dropped least recently used first once they exceed a budget.
 class TextureCache {
 public:
-    /// A room, a close-up and the controls. With the picture being decoded and the graphics driver's own
-    /// needs, that comes to about 60 MiB more than a bare window takes.
-    static constexpr std::size_t kBudget = std::size_t{20} << 20U;
+    /// About one scene and its controls. With the picture being decoded, the holes that dropped textures
+    /// leave in the heap and the graphics driver's own needs, the app takes four times as much.
+    static constexpr std::size_t kBudget = std::size_t{14} << 20U;
 
     explicit TextureCache(SDL_Renderer& renderer, std::size_t budget = kBudget)
         : renderer_(renderer), budget_(budget) {}

@@ -78,8 +78,9 @@ void measureSwitching(replay::Player& player, platform::Window& window, int game
         }
         return bench::residentMebibytes();
     };
+    // Whole rounds, so that the same pictures are loaded at both readings.
     const double before = switchGames(3 * kGames);
-    fmt::print("growth {:.1f}\n", switchGames(100) - before);
+    fmt::print("growth {:.1f}\n", switchGames(17 * kGames) - before);
 }
 
 /// The real loop, on the real clock, in a room with both ticks running.
