@@ -137,7 +137,8 @@ void Hand::placePiece() {
     const bool last = stack.allPlaced.holds();
     if (!std::exchange(owed_, nullptr) && !last) game_.inventory.changeCount(stack, -1);
     if (last || (stack.counter->value == 0 && stack.allPlaced.allows())) game_.inventory.useUp(ans);
-    if (game_.description.handling.takesPieceAtPress) {
+    // The last piece has no icon to fly back to, and its landing would unlock input under what it opens.
+    if (game_.description.handling.takesPieceAtPress && game_.inventory.holds(ans)) {
         game_.flights.called().alpha = 0;
         allhidefun();
     } else {

@@ -31,12 +31,13 @@ Content Quarn2::conchCabinet() {
                                     {"b3", Conch3, s.chank_hitted3},
                                     {"b4", Conch4, s.chank_hitted4},
                                     {"b5", Conch5, s.chank_hitted5}};
-    addBoard({.scene = kCabin.label,
-              .target = kCabin.content(5),
-              .stage = Sockets,
-              .slots = conches,
-              .full = s.all_chank_hitted,
-              .plays = Filled});
+    addSlotTarget({.scene = kCabin.label,
+                   .target = kCabin.content(5),
+                   .stage = Sockets,
+                   .slots = conches,
+                   .full = s.all_chank_hitted,
+                   .plays = Filled,
+                   .debounce = kDebounce});
 
     const Opening opening{.sets = s.chank_solved, .plays = Filled + 1};
     Content cabinet = Content().skipIf(s.chank_solved, "s1").door(cover(Sockets));
@@ -51,12 +52,13 @@ Content Quarn2::pearlBoard() {
                                    {"b2", Pearl, s.pearl_hitted2},
                                    {"b3", Pearl, s.pearl_hitted3},
                                    {"b4", Pearl, s.pearl_hitted4}};
-    addBoard({.scene = kHold.label,
-              .target = kHold.content(2),
-              .stage = Sockets,
-              .slots = pearls,
-              .full = s.all_pearl_hitted,
-              .plays = Filled});
+    addSlotTarget({.scene = kHold.label,
+                   .target = kHold.content(2),
+                   .stage = Sockets,
+                   .slots = pearls,
+                   .full = s.all_pearl_hitted,
+                   .plays = Filled,
+                   .debounce = kDebounce});
 
     Content board = Content().slots(pearls).skipIf(s.all_pearl_hitted, "s1").door(cover(Sockets));
     return board.animation(Filled, "s1").reward({"sk", Saw, s.saw_taken});

@@ -4,8 +4,6 @@
 namespace kelvorn3 {
 namespace {
 
-constexpr Time kDebounce = 100ms;
-
 /// A place where items are dropped. Its rules start out as the commonest: the item is used up by a
 /// content that waits on frame 1, and that then plays on.
 struct Place {
@@ -79,17 +77,6 @@ void Quarn2::describeDrops() {
         };
         description.rules.push_back(std::move(rule));
     }
-}
-
-void Quarn2::addBoard(SlotTarget board) {
-    board.debounce = kDebounce;
-    // The last piece has no icon to fly back to, and a landing would unlock input under the opening.
-    board.also = [this] {
-        flights.park();
-        inventory.showIcons();
-        EnabledFunc();
-    };
-    addSlotTarget(board);
 }
 
 std::array<Flag*, 4> Quarn2::bolts() const {

@@ -6,6 +6,9 @@
 
 namespace kelvorn3 {
 
+/// For how long releases are ignored after any drop.
+constexpr Time kDebounce = 100ms;
+
 /// The frames of the examine panel.
 enum Views { MaskView = 2, HolderView = 3, AnchorView = 4 };
 
@@ -41,7 +44,6 @@ private:
 
     // drops.cpp
     void describeDrops();
-    void addBoard(SlotTarget board);
     /// The flag of each of the plate's bolts, in the order in which they come off.
     std::array<Flag*, 4> bolts() const;
     bool spent(Item tool) const;

@@ -49,12 +49,13 @@ void Quarn2::describeExamineViews() {
 }
 
 Content Quarn2::shellHolder() {
-    addBoard({.view = HolderView,
-              .target = "ff",
-              .stage = 1,
-              .slots = shellSlots(s),
-              .full = s.all_shell_hitted,
-              .plays = kHolderFull});
+    addSlotTarget({.view = HolderView,
+                   .target = "ff",
+                   .stage = 1,
+                   .slots = shellSlots(s),
+                   .full = s.all_shell_hitted,
+                   .plays = kHolderFull,
+                   .debounce = kDebounce});
 
     const auto pearlShell = [this](Flag& opened, const char* pearl, Flag& taken) {
         const Action useUpHolder = [this] {

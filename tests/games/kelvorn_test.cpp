@@ -85,6 +85,17 @@ TEST_F(Kelvorn, SetCheckAfterLeavingMovesNothingElse) {
     play("tap mv14; expect frame box1 85");
 }
 
+TEST_F(Kelvorn, LastShellKeepsInputLockedWhileTheFountainOpens) {
+    playUpTo("The garden's jar, coffer and fountain");
+    play("tap Left_btn; tap mv20; tap open6door; drag 14 mchit1; drag 14 mchit1; drag 14 mchit1");
+    // The fountain opens from 60 to about 320 ms. The hidden flight of a last piece used to land at 260
+    // and unlock input under it.
+    play("press item 14; move mchit1; release; wait 280");
+    EXPECT_TRUE(player.game().locked());
+    player.settle();
+    play("expect shown stick4");
+}
+
 TEST_F(Kelvorn, FishSetCheckInTheShaftDoesNotStartTheEscape) {
     playUpTo("The fish shrine, and the roped anchor");
     play("tap Right_btn; tap mv6; tap open10door; drag 18 mchit1; drag 7 mchit1; drag 22 mchit1");
