@@ -14,8 +14,9 @@ void markFull(const SlotTarget& target) {
 void setCheck(Game& game, const SlotTarget& target) {
     markFull(target);
     Clip* clip = game.hand.target(target.scene, target.view, target.target);
-    if (allFilled(target.slots) && clip && clip->currentFrame() < clip->frameNumber(target.plays)) {
-        clip->gotoAndPlay(target.plays);
+    if (target.plays && allFilled(target.slots) && clip &&
+        clip->currentFrame() < clip->frameNumber(*target.plays)) {
+        clip->gotoAndPlay(*target.plays);
     }
 }
 

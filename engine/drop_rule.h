@@ -52,7 +52,7 @@ struct SlotTarget {
     std::optional<Frame> stage = "a1";
     std::vector<Slot> slots;
     Flags full;
-    Frame plays = "a2";
+    std::optional<Frame> plays = "a2";  ///< Empty: the target has no opening of its own.
     Time checkAfter{};
     bool fullAtOnce = false;  ///< `full` is set at the last drop; only the animation waits.
     bool waitLocks = false;   ///< Input is locked from the last drop to the animation.

@@ -5,26 +5,19 @@
 namespace brastovine {
 namespace {
 
+/// A slot rests on frame 1 and shows its piece on frame 2.
 std::vector<Slot> hornSlots(MyVar6& s) {
-    return {{"horn1", Horn, s.horn1_hit},
-            {"horn2", Horn, s.horn2_hit},
-            {"horn3", Horn, s.horn3_hit},
-            {"horn4", Horn, s.horn4_hit}};
+    return {{"horn1", Horn, s.horn1_hit, "mchit11"},
+            {"horn2", Horn, s.horn2_hit, "mchit11"},
+            {"horn3", Horn, s.horn3_hit, "mchit11"},
+            {"horn4", Horn, s.horn4_hit, "mchit11"}};
 }
 
 std::vector<Slot> wheelSlots(MyVar6& s) {
-    return {{"wheel1", Wheel, s.wheel1_hit}, {"wheel2", Wheel, s.wheel2_hit}, {"wheel3", Wheel, s.wheel3_hit},
-            {"wheel4", Wheel, s.wheel4_hit}, {"wheel5", Wheel, s.wheel5_hit}, {"wheel6", Wheel, s.wheel6_hit},
-            {"wheel7", Wheel, s.wheel7_hit}, {"wheel8", Wheel, s.wheel8_hit}};
-}
-
-/// A slot here has no frames: its piece is shown, and its empty look `w1`, ... hidden if it has one.
-void showSlots(const Clip& target, const std::vector<Slot>& slots) {
-    int number = 0;
-    for (const Slot& slot : slots) {
-        target[slot.clip].visible = slot.filled.all();
-        if (Clip* empty = target.find("w" + std::to_string(++number))) empty->visible = !slot.filled.all();
-    }
+    return {{"wheel1", Wheel, s.wheel1_hit, "mchit15"}, {"wheel2", Wheel, s.wheel2_hit, "mchit15"},
+            {"wheel3", Wheel, s.wheel3_hit, "mchit15"}, {"wheel4", Wheel, s.wheel4_hit, "mchit15"},
+            {"wheel5", Wheel, s.wheel5_hit, "mchit15"}, {"wheel6", Wheel, s.wheel6_hit, "mchit15"},
+            {"wheel7", Wheel, s.wheel7_hit, "mchit15"}, {"wheel8", Wheel, s.wheel8_hit, "mchit15"}};
 }
 
 /// The commonest rule: the item is used up, and after a pause its target plays.
@@ -80,28 +73,27 @@ void Quarn6::describeDrops() {
     };
     // clang-format on
 
-    // One rule a slot, so that they fill in order.
-    const auto addSlots = [this](const std::vector<Slot>& slots, const Count& held, const char* scene,
-                                 const char* target, const char* zone, const Action& check) {
-        for (const Slot& slot : slots) {
-            DropRule rule = piece(slot.item, held, scene, target, zone, slot.filled, 1, std::nullopt);
-            rule.also = [slots](Clip& clip) { showSlots(clip, slots); };
-            rule.then.action = check;
-            description.rules.push_back(std::move(rule));
-        }
-    };
-    addSlots(hornSlots(s), s.hornCount, "f29", "odoor", "mchit11", [this] { horn_fun(); });
-    addSlots(wheelSlots(s), s.wheelCount, "f3", "wdoor", "mchit15", [this] { wheel_fun(); });
+    addSlotTarget({.scene = "f29",
+                   .target = "odoor",
+                   .stage = 1,
+                   .slots = hornSlots(s),
+                   .full = s.horn_hitted,
+                   .plays = std::nullopt,
+                   .also = [this] { horn_fun(); },
+                   .debounce = 300ms});
+    addSlotTarget({.scene = "f3",
+                   .target = "wdoor",
+                   .stage = 1,
+                   .slots = wheelSlots(s),
+                   .full = s.wheel_hitted,
+                   .also = [this] { wheel_fun(); },
+                   .debounce = 300ms});
 }
 
-Content Quarn6::hornBoard() {
-    return Content().show([this](Game&, Clip& board) { showSlots(board, hornSlots(s)); });
-}
+Content Quarn6::hornBoard() { return Content().slots(hornSlots(s)); }
 
 /// The fourth horn lights the lamps above the board.
 void Quarn6::horn_fun() {
-    if (!allFilled(hornSlots(s))) return;
-    s.horn_hitted.set();
     inventory.useUp(Horn);
     gotoAndStop("f30");
 }
@@ -109,20 +101,14 @@ void Quarn6::horn_fun() {
 Content Quarn6::wheelCar() {
     constexpr int kEndOfRide = 95;
     Content car;
-    car.at("a1").skipIf(s.wheel_hitted, "a2").show([this](Game&, Clip& clip) {
-        showSlots(clip, wheelSlots(s));
-    });
+    car.at("a1").skipIf(s.wheel_hitted, "a2").slots(wheelSlots(s));
     car.at("a2").door({.clip = "enter", .opens = s.enter_hitted, .leadsTo = "a4", .plays = "a3"});
     car.escape("a3", kEndOfRide);
     // Only a game that was saved during the ride comes here.
     return car.at("a4").run([this] { gotoAndStop(launcher::kEndPage); });
 }
 
-void Quarn6::wheel_fun() {
-    if (!allFilled(wheelSlots(s))) return;
-    s.wheel_hitted.set();
-    inventory.useUp(Wheel);
-    scene()["wdoor"].gotoAndStop("a2");
-}
+/// The eighth wheel lets the car be boarded.
+void Quarn6::wheel_fun() { inventory.useUp(Wheel); }
 
 }  // namespace brastovine

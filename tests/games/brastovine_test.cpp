@@ -164,7 +164,7 @@ TEST_F(Brastovine, PiecesTurnOnceAndAreForgottenOnLeaving) {
 
 TEST_F(Brastovine, LastWheelHeldTakesTheIconAndTheNextBringsItBack) {
     play("open 6; new; tap mv1; tap wheel1Num; tap Down_btn; tap Left_btn 2; drag 1 mchit15");
-    play("expect shown wheel1; expect hidden w1; expect hidden wheel2; expect shown w2");
+    play("expect frame wheel1 2; expect frame wheel2 1");
     Json record = save();
     EXPECT_EQ(record["obj1Num"], 0);
     EXPECT_TRUE(record["array"].empty());
