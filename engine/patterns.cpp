@@ -10,8 +10,8 @@ constexpr Point kStripMouth{40, 110};
 
 }  // namespace
 
-Content toolTarget(Condition done) {
-    return Content().at("a1").skipIf(std::move(done), "a3").animation("a2", "a3");
+Content toolTarget(Condition done, Frame waits, Frame plays, Frame rest) {
+    return Content().at(std::move(waits)).skipIf(std::move(done), rest).animation(std::move(plays), rest);
 }
 
 Content cupboard(const std::string& door, Flag& opened) {

@@ -5,8 +5,9 @@
 // Forms that recur in several games. Steps added to one of these contents belong to its open state, "a3".
 namespace engine {
 
-/// The commonest target. It waits at "a1" until a drop rule sets `done` and plays "a2".
-Content toolTarget(Condition done);
+/// The commonest target. It waits at `waits` until a drop rule sets `done` and plays `plays`.
+/// Further steps belong to `rest`.
+Content toolTarget(Condition done, Frame waits = "a1", Frame plays = "a2", Frame rest = "a3");
 
 /// A door that swings open on a tap.
 Content cupboard(const std::string& door, Flag& opened);

@@ -1,5 +1,7 @@
 #include "games/kelvorn3/spots.h"
 
+#include "engine/patterns.h"
+
 namespace kelvorn3 {
 namespace {
 
@@ -37,9 +39,7 @@ Scene sceneOf(const Room& room, const std::vector<Reward>& lying, const std::vec
     return scene;
 }
 
-Content target(const Flag& done, const Frame& rest) {
-    return Content().skipIf(done, rest).animation(2, rest);
-}
+Content target(const Flag& done, const Frame& rest) { return toolTarget(done, 1, 2, rest); }
 
 Door cover(Frame behind) { return {.clip = "w1", .leadsTo = std::move(behind)}; }
 
