@@ -28,7 +28,7 @@ private:
         const int faces = dial.totalFrames();
         const int from = dial.currentFrame();
         const int face = step < 0 && rules_.backFrom.contains(from) ? rules_.backFrom.at(from) : from + step;
-        dial.gotoAndStop(rules_.wraps ? (face + faces - 1) % faces + 1 : std::clamp(face, 1, faces));
+        dial.gotoAndStop(std::clamp(face, 1, faces));  // A dial stays on its last face.
 
         std::vector<int> shown;
         for (const std::string& name : rules_.dials) shown.push_back(lock_[name].currentFrame());

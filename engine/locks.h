@@ -24,7 +24,6 @@ struct DialLock {
     /// Any one of these opens it: a frame for each dial.
     std::vector<std::vector<int>> answers;
     Opening opening;
-    bool wraps = false;  ///< From the last face to the first; otherwise a dial stays on its last.
     Event event = Event::Click;
     /// Buttons that step each dial, if the dials are not tapped themselves.
     std::vector<std::string> forward;

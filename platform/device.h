@@ -65,7 +65,6 @@ public:
     Signal<> activated;
     /// Also comes before the app ends, however it is asked to.
     Signal<> deactivated;
-    Signal<int> keyDown;
 };
 
 class Log {

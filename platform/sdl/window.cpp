@@ -105,7 +105,6 @@ private:
         input_.handle(event, *screen_.window, stage);
         switch (event.type) {
         case SDL_QUIT: quit(); break;  // Also SIGINT and SIGTERM.
-        case SDL_KEYDOWN: keyDown.emit(event.key.keysym.sym); break;
         case SDL_APP_DIDENTERFOREGROUND:
             suspended_ = false;
             shown_.reset();
