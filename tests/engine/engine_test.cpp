@@ -5,9 +5,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class Engine : public PlayTest {
+class Engine : public GameTest {
 protected:
-    void playUpTo(const std::string& heading) { playWalkthrough("kelvorn", heading); }
+    Engine() : GameTest("kelvorn") {}
     std::string badge(int item) { return player.clip("md" + std::to_string(item) + ".txt.stext").text; }
 
     /// Whether a Kelvorn record offers a continue.

@@ -2,9 +2,9 @@
 
 namespace {
 
-class Brastovine : public PlayTest {
+class Brastovine : public GameTest {
 protected:
-    void playUpTo(const std::string& heading) { playWalkthrough("brastovine", heading); }
+    Brastovine() : GameTest("brastovine") {}
 
     /// Continues a game in scene "f<scene>" whose record holds only these keys besides.
     void continueAt(int scene, Json record) {

@@ -5,9 +5,9 @@
 
 namespace {
 
-class Kelvorn2 : public PlayTest {
+class Kelvorn2 : public GameTest {
 protected:
-    void playUpTo(const std::string& heading) { playWalkthrough("kelvorn2", heading); }
+    Kelvorn2() : GameTest("kelvorn2") {}
     void continueFrom(const Json& record) {
         files.write("Kelvorn2.json", record.dump());
         play("restart; open 4; continue");

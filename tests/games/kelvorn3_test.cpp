@@ -3,9 +3,9 @@
 
 namespace {
 
-class Kelvorn3 : public PlayTest {
+class Kelvorn3 : public GameTest {
 protected:
-    void playUpTo(const std::string& heading) { playWalkthrough("kelvorn3", heading); }
+    Kelvorn3() : GameTest("kelvorn3") {}
 
     void continueFrom(const Json& record) {
         play("restart");

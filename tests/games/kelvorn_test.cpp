@@ -2,9 +2,9 @@
 
 namespace {
 
-class Kelvorn : public PlayTest {
+class Kelvorn : public GameTest {
 protected:
-    void playUpTo(const std::string& heading) { playWalkthrough("kelvorn", heading); }
+    Kelvorn() : GameTest("kelvorn") {}
 };
 
 TEST_F(Kelvorn, RecordHasItsKeysInOrder) {

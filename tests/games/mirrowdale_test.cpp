@@ -2,9 +2,9 @@
 
 namespace {
 
-class Mirrowdale : public PlayTest {
+class Mirrowdale : public GameTest {
 protected:
-    void playUpTo(const std::string& heading) { playWalkthrough("mirrowdale", heading); }
+    Mirrowdale() : GameTest("mirrowdale") {}
     bool holds(int item) { return player.game().inventory.holds(item); }
     std::string badge(const std::string& icon) { return player.clip(icon + ".txt.stext").text; }
 };

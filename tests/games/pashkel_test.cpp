@@ -5,9 +5,9 @@
 
 namespace {
 
-class Pashkel : public PlayTest {
+class Pashkel : public GameTest {
 protected:
-    void playUpTo(const std::string& heading) { playWalkthrough("pashkel", heading); }
+    Pashkel() : GameTest("pashkel") {}
 
     /// Drops an item, and saves and restarts before anything has come of it.
     void dropAndResume(int item, const std::string& zone) {

@@ -12,8 +12,8 @@ void PlayTest::play(std::string steps) {
     replay::play(player, replay::parseRoute(steps, "step"));
 }
 
-void PlayTest::playWalkthrough(const std::string& game, const std::string& heading) {
-    const std::string file = PROJECT_SOURCE_DIR "/games/" + game + "/walkthrough.play";
+void GameTest::playUpTo(const std::string& heading) {
+    const std::string file = PROJECT_SOURCE_DIR "/games/" + game_ + "/walkthrough.play";
     const std::string route = replay::readFile(file);
     const std::size_t end = route.find("\n# " + heading + "\n");
     if (end == std::string::npos) throw std::logic_error(file + " has no heading " + heading);

@@ -19,8 +19,6 @@ protected:
 
     /// Steps, one a line or separated by semicolons.
     void play(std::string steps);
-    /// Plays games/<game>/walkthrough.play up to the comment line "# <heading>".
-    void playWalkthrough(const std::string& game, const std::string& heading);
     /// Sends the app to the background and back, and gives the record that this saved.
     Json save();
     /// Saves, kills the process, and continues the same game.
@@ -28,4 +26,16 @@ protected:
 
     platform::headless::MemoryFiles files;
     replay::Player player;
+};
+
+/// A test of one game, which can play that game's walkthrough up to one of its headings.
+class GameTest : public PlayTest {
+protected:
+    explicit GameTest(std::string game) : game_(std::move(game)) {}
+
+    /// Plays games/<game>/walkthrough.play up to the comment line "# <heading>".
+    void playUpTo(const std::string& heading);
+
+private:
+    std::string game_;
 };
