@@ -10,7 +10,7 @@ constexpr Point kStripMouth{40, 110};
 
 }  // namespace
 
-Content toolTarget(Condition done, Frame waits, Frame plays, Frame rest) {
+Content toolTarget(Condition done, Frame waits, Frame plays, const Frame& rest) {
     return Content().at(std::move(waits)).skipIf(std::move(done), rest).animation(std::move(plays), rest);
 }
 

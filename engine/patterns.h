@@ -7,7 +7,7 @@ namespace engine {
 
 /// The commonest target. It waits at `waits` until a drop rule sets `done` and plays `plays`.
 /// Further steps belong to `rest`.
-Content toolTarget(Condition done, Frame waits = "a1", Frame plays = "a2", Frame rest = "a3");
+Content toolTarget(Condition done, Frame waits = "a1", Frame plays = "a2", const Frame& rest = "a3");
 
 /// A door that swings open on a tap.
 Content cupboard(const std::string& door, Flag& opened);
