@@ -1,9 +1,12 @@
 #include "platform/sdl/painter.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <array>
+#include <fstream>
 #include <span>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -24,6 +27,41 @@ Owned<SDL_Surface> silhouette(SDL_Surface& picture) {
     const std::size_t count = static_cast<std::size_t>(white->pitch) / sizeof(Uint32) * white->h;
     for (Uint32& pixel : std::span(static_cast<Uint32*>(white->pixels), count)) pixel |= 0x00FFFFFFU;
     return white;
+}
+
+/// Opaque pictures, the full pictures of rooms and close-ups, take three bytes a pixel, and a second thread
+/// does their filtering: a new scene comes on screen sooner than with SDL_image's decoder. Pictures with
+/// transparency come in the texture's own format, on this thread alone: the decoder would make their alpha
+/// on the second thread, in a heap of that thread's own that keeps its memory. Null if the file is no WebP
+/// or is damaged.
+Owned<SDL_Surface> decodeWebp(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return {};
+    std::vector<std::uint8_t> bytes(size);
+    if (!std::ifstream(file, std::ios::binary)
+             .read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        return {};
+    }
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) ||
+        WebPGetFeatures(bytes.data(), bytes.size(), &config.input) != VP8_STATUS_OK) {
+        return {};
+    }
+    const bool alpha = config.input.has_alpha != 0;
+    Owned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, config.input.width, config.input.height, alpha ? 32 : 24,
+                                       alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24));
+    if (!surface) return {};
+    config.options.use_threads = alpha ? 0 : 1;
+    const WEBP_CSP_MODE argb = SDL_BYTEORDER == SDL_LIL_ENDIAN ? MODE_BGRA : MODE_ARGB;
+    config.output.colorspace = alpha ? argb : MODE_RGB;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = static_cast<std::uint8_t*>(surface->pixels);
+    config.output.u.RGBA.stride = surface->pitch;
+    config.output.u.RGBA.size = static_cast<std::size_t>(surface->pitch) * surface->h;
+    if (WebPDecode(bytes.data(), bytes.size(), &config) != VP8_STATUS_OK) return {};
+    return surface;
 }
 
 SDL_Rect inPixels(const Rect& rect) {
@@ -71,6 +109,9 @@ void Painter::paint(const display::DrawList& list) {
 
 Owned<SDL_Surface> Painter::load(const std::string& texture) const {
     const std::filesystem::path file = art_ / texture;
+    if (file.extension() == ".webp") {
+        if (Owned<SDL_Surface> picture = decodeWebp(file)) return picture;
+    }
     return owned(IMG_Load(file.c_str()), "the baked art is missing or damaged: " + file.string());
 }
 

@@ -18,7 +18,7 @@ public:
         : renderer_(renderer), budget_(budget) {}
 
     /// Textures used since this call are on screen, and stay whatever the budget.
-    void beginFrame() { ++frame_; }
+    void beginFrame() { frameStart_ = uses_; }
     SDL_Texture& get(const std::string& key, const std::function<Owned<SDL_Surface>()>& make);
     void clear();
 
@@ -27,7 +27,7 @@ private:
         Owned<SDL_Texture> texture;
         int width = 0;
         int height = 0;
-        std::uint64_t lastUsed = 0;
+        std::uint64_t lastUsed = 0;  ///< The count of uses at its last use.
 
         std::size_t bytes() const { return sizeof(Uint32) * width * height; }
     };
@@ -37,7 +37,10 @@ private:
     SDL_Renderer& renderer_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
-    std::uint64_t frame_ = 0;
+    /// Every use counts, so that what was drawn first in the last frame, the scene before the controls over
+    /// it, is dropped first.
+    std::uint64_t uses_ = 0;
+    std::uint64_t frameStart_ = 0;
     std::unordered_map<std::string, Entry> entries_;
 };
 

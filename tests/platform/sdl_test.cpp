@@ -1,6 +1,10 @@
+#include <webp/encode.h>
+
 #include <csignal>
+#include <fstream>
 
 #include "display/hit_test.h"
+#include "platform/sdl/painter.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/window.h"
 #include "platform/temporary_folder.h"
@@ -94,7 +98,8 @@ TEST_F(SdlWindow, TerminationDeactivatesFirstAndNoSoundDeviceIsNoError) {
     EXPECT_FALSE(window->open());
 }
 
-TEST(TextureCache, DropsTheLeastRecentlyUsedButNothingOnScreen) {
+/// What a cache with room for two 5 x 5 textures loads over frames that draw the textures named.
+std::string loadsOver(const std::vector<std::string>& frames) {
     using namespace platform::sdl;
     const auto surface = [] {
         return owned(SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 0, SDL_PIXELFORMAT_RGB888), "");
@@ -103,7 +108,7 @@ TEST(TextureCache, DropsTheLeastRecentlyUsedButNothingOnScreen) {
     const auto renderer = owned(SDL_CreateSoftwareRenderer(target.get()), "");
     TextureCache cache(*renderer, 200);
     std::string loaded;
-    for (const std::string frame : {"a", "b", "a", "c", "a", "b", "abc", "abc"}) {
+    for (const std::string& frame : frames) {
         cache.beginFrame();
         for (const char key : frame) {
             cache.get({key}, [&] {
@@ -112,7 +117,45 @@ TEST(TextureCache, DropsTheLeastRecentlyUsedButNothingOnScreen) {
             });
         }
     }
-    EXPECT_EQ(loaded, "abcbc");
+    return loaded;
+}
+
+TEST(TextureCache, DropsTheLeastRecentlyUsedButNothingOnScreen) {
+    EXPECT_EQ(loadsOver({"a", "b", "a", "c", "a", "b", "abc", "abc"}), "abcbc");
+}
+
+// A scene is drawn before the controls over it: when the next scene comes, the old one goes, not the
+// controls.
+TEST(TextureCache, DropsWhatTheLastFrameDrewFirst) {
+    EXPECT_EQ(loadsOver({"ab", "c", "b", "ba", "c", "a"}), "abcac");
+}
+
+/// A picture of two pixels, red and blue, the red one a half transparent if `seeThrough`, painted over the
+/// whole of a black output; gives the colours near its left and right ends.
+std::pair<Uint32, Uint32> paintedPixels(bool seeThrough) {
+    using namespace platform::sdl;
+    const platform::TemporaryFolder art;
+    const std::array<std::uint8_t, 8> pixels{255, 0, 0,   seeThrough ? std::uint8_t{128} : std::uint8_t{255},
+                                             0,   0, 255, 255};
+    std::uint8_t* encoded = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(pixels.data(), 2, 1, 8, &encoded);
+    std::ofstream(art.path() / "two.webp", std::ios::binary).write(reinterpret_cast<char*>(encoded), size);
+    WebPFree(encoded);
+
+    const auto target = owned(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888), "");
+    const auto renderer = owned(SDL_CreateSoftwareRenderer(target.get()), "");
+    const display::Picture picture{.texture = "two.webp", .box = display::kStageRect, .opaque = !seeThrough};
+    Painter(*renderer, art.path()).paint({{.picture = &picture}});
+    const auto* row = static_cast<const Uint32*>(target->pixels) + 240 * target->pitch / sizeof(Uint32);
+    return {row[50] & 0xFFFFFFU, row[750] & 0xFFFFFFU};
+}
+
+TEST(Painter, DecodesPicturesInTheirColoursWithOrWithoutTransparency) {
+    EXPECT_EQ(paintedPixels(false), std::pair(0xFF0000U, 0x0000FFU));
+    const auto [halfRed, blue] = paintedPixels(true);
+    EXPECT_NEAR(halfRed >> 16U, 128, 2);
+    EXPECT_EQ(halfRed & 0xFFFFU, 0U);
+    EXPECT_EQ(blue, 0x0000FFU);
 }
 
 }  // namespace
