@@ -146,8 +146,9 @@ std::pair<Uint32, Uint32> paintedPixels(bool seeThrough) {
     const auto renderer = owned(SDL_CreateSoftwareRenderer(target.get()), "");
     const display::Picture picture{.texture = "two.webp", .box = display::kStageRect, .opaque = !seeThrough};
     Painter(*renderer, art.path()).paint({{.picture = &picture}});
-    const auto* row = static_cast<const Uint32*>(target->pixels) + 240 * target->pitch / sizeof(Uint32);
-    return {row[50] & 0xFFFFFFU, row[750] & 0xFFFFFFU};
+    const auto* row = static_cast<const Uint8*>(target->pixels) + std::ptrdiff_t{240} * target->pitch;
+    const auto pixel = [&](int x) { return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFFU; };
+    return {pixel(50), pixel(750)};
 }
 
 TEST(Painter, DecodesPicturesInTheirColoursWithOrWithoutTransparency) {
