@@ -29,11 +29,9 @@ Owned<SDL_Surface> silhouette(SDL_Surface& picture) {
     return white;
 }
 
-/// Opaque pictures, the full pictures of rooms and close-ups, take three bytes a pixel, and a second thread
-/// does their filtering: a new scene comes on screen sooner than with SDL_image's decoder. Pictures with
-/// transparency come in the texture's own format, on this thread alone: the decoder would make their alpha
-/// on the second thread, in a heap of that thread's own that keeps its memory. Null if the file is no WebP
-/// or is damaged.
+/// With a second thread for the filtering, which brings a new scene on screen sooner than SDL_image's
+/// decoder. Opaque pictures, the full pictures of rooms and close-ups, take three bytes a pixel, the others
+/// come in the texture's own format. Null if the file is no WebP or is damaged.
 Owned<SDL_Surface> decodeWebp(const std::filesystem::path& file) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
@@ -53,7 +51,7 @@ Owned<SDL_Surface> decodeWebp(const std::filesystem::path& file) {
         SDL_CreateRGBSurfaceWithFormat(0, config.input.width, config.input.height, alpha ? 32 : 24,
                                        alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24));
     if (!surface) return {};
-    config.options.use_threads = alpha ? 0 : 1;
+    config.options.use_threads = 1;
     const WEBP_CSP_MODE argb = SDL_BYTEORDER == SDL_LIL_ENDIAN ? MODE_BGRA : MODE_ARGB;
     config.output.colorspace = alpha ? argb : MODE_RGB;
     config.output.is_external_memory = 1;

@@ -1,5 +1,9 @@
 #include "platform/sdl/window.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <iostream>
 #include <utility>
 
@@ -24,6 +28,16 @@ std::filesystem::path dataFolder() {
     if (!path) throw std::runtime_error(std::string("there is no folder for saved games: ") + SDL_GetError());
     return path.get();
 }
+
+/// The graphics driver's threads and the picture decoder's second thread would each get a heap of their own,
+/// which keeps what it once held. Made before the screen, so that they all share the one heap.
+struct OneHeap {
+    OneHeap() {
+#ifdef __GLIBC__
+        mallopt(M_ARENA_MAX, 1);
+#endif
+    }
+};
 
 }  // namespace
 
@@ -141,6 +155,7 @@ private:
         if (!field && SDL_IsTextInputActive()) SDL_StopTextInput();
     }
 
+    OneHeap oneHeap_;
     sdl::Screen screen_;
     sdl::Painter painter_;
     sdl::Speaker speaker_;
