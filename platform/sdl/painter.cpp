@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +23,10 @@ constexpr Uint8 kPressedBrightness = 200;
 constexpr double kGlowReach = 2;
 constexpr int kGlowCopies = 8;
 constexpr double kGlowCopyAlpha = 0.35;
+/// Besides the thread that draws, which decodes too rather than wait.
+constexpr unsigned kDecoderThreads = 3;
+/// What the decoder's workers hold at once, besides any one picture: a full picture's worth.
+constexpr std::int64_t kDecodedPixelsAtOnce = std::int64_t{1600} * 960;
 
 Owned<SDL_Surface> silhouette(SDL_Surface& picture) {
     auto white = owned(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0), "cannot make a glow");
@@ -62,6 +68,18 @@ Owned<SDL_Surface> decodeWebp(const std::filesystem::path& file) {
     return surface;
 }
 
+/// Read from the file's header; none if it is no WebP.
+std::optional<std::pair<int, int>> webpSize(const std::filesystem::path& file) {
+    constexpr std::streamsize kHeader = 64;
+    std::array<std::uint8_t, kHeader> header{};
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(reinterpret_cast<char*>(header.data()), kHeader);
+    int width = 0;
+    int height = 0;
+    if (!WebPGetInfo(header.data(), static_cast<std::size_t>(stream.gcount()), &width, &height)) return {};
+    return std::pair(width, height);
+}
+
 SDL_Rect inPixels(const Rect& rect) {
     const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
     return {whole(rect.x), whole(rect.y), whole(rect.width), whole(rect.height)};
@@ -74,7 +92,11 @@ void tint(SDL_Texture& texture, std::uint32_t rgb) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, std::filesystem::path artFolder)
-    : renderer_(renderer), art_(std::move(artFolder)), textures_(renderer) {
+    : renderer_(renderer),
+      art_(std::move(artFolder)),
+      textures_(renderer),
+      decoder_([this](const std::string& texture) { return load(texture); }, kDecoderThreads,
+               kDecodedPixelsAtOnce) {
     TTF_Init();
 }
 
@@ -90,6 +112,7 @@ void Painter::paint(const display::DrawList& list) {
     toOutput_ = Matrix::scaling(width / display::kStageRect.width, height / display::kStageRect.height);
 
     textures_.beginFrame();
+    decodeAhead(list);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer_);
     for (const display::DrawItem& item : list) {
@@ -103,6 +126,29 @@ void Painter::paint(const display::DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(&renderer_, nullptr);
+    decoder_.forget();
+}
+
+/// The pictures of a new scene are decoded side by side, the largest first, in the room that the textures
+/// of the last scene leave.
+void Painter::decodeAhead(const display::DrawList& list) {
+    std::vector<std::pair<std::pair<int, int>, const std::string*>> missing;
+    for (const display::DrawItem& item : list) {
+        if (!item.picture) continue;
+        const std::string& texture = item.picture->texture;
+        if (item.glow) textures_.touch("glow " + texture);
+        if (textures_.touch(texture) ||
+            std::ranges::find(missing, &texture, [](auto& each) { return each.second; }) != missing.end()) {
+            continue;
+        }
+        missing.emplace_back(webpSize(art_ / texture).value_or(std::pair(0, 0)), &texture);
+    }
+    const auto area = [](auto& each) { return std::int64_t{each.first.first} * each.first.second; };
+    std::ranges::sort(missing, std::greater(), area);
+    std::vector<std::pair<int, int>> sizes;
+    for (const auto& [size, texture] : missing) sizes.push_back(size);
+    textures_.makeRoom(sizes);
+    for (const auto& each : missing) decoder_.request(*each.second, area(each));
 }
 
 Owned<SDL_Surface> Painter::load(const std::string& texture) const {
@@ -115,7 +161,7 @@ Owned<SDL_Surface> Painter::load(const std::string& texture) const {
 
 void Painter::paintPicture(const display::DrawItem& item) {
     const display::Picture& picture = *item.picture;
-    SDL_Texture& texture = textures_.get(picture.texture, [&] { return load(picture.texture); });
+    SDL_Texture& texture = textures_.get(picture.texture, [&] { return decoder_.take(picture.texture); });
     SDL_SetTextureBlendMode(&texture,
                             picture.opaque && item.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     tint(texture, item.pressed ? kPressedBrightness * 0x010101U : 0xFFFFFFU);

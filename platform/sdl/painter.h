@@ -4,6 +4,7 @@
 #include <map>
 
 #include "display/draw_list.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace platform::sdl {
@@ -22,6 +23,7 @@ public:
     void forgetTextures() { textures_.clear(); }
 
 private:
+    void decodeAhead(const display::DrawList& list);
     Owned<SDL_Surface> load(const std::string& texture) const;
     TTF_Font& font(const display::TextStyle& style);
     void paintGlow(const display::DrawItem& item);
@@ -34,6 +36,7 @@ private:
     TextureCache textures_;
     std::map<std::pair<std::string, int>, Owned<TTF_Font>> fonts_;
     display::Matrix toOutput_;
+    PictureDecoder decoder_;  ///< Last, since its workers load from the art folder.
 };
 
 }  // namespace platform::sdl

@@ -41,21 +41,56 @@ SDL_Texture& TextureCache::get(const std::string& key, const std::function<Owned
     return *entry->second.texture;
 }
 
+void TextureCache::beginFrame() {
+    frameStart_ = uses_;
+    spares_.clear();
+}
+
+bool TextureCache::touch(const std::string& key) {
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end()) return false;
+    entry->second.lastUsed = ++uses_;
+    return true;
+}
+
+void TextureCache::makeRoom(const std::vector<std::pair<int, int>>& sizes) {
+    std::size_t needed = 0;
+    for (const auto& [width, height] : sizes) needed += Entry{.width = width, .height = height}.bytes();
+    std::vector<std::pair<int, int>> keepFor = sizes;
+    while (bytes_ + needed > budget_ && dropOldest(keepFor)) {
+    }
+}
+
+bool TextureCache::dropOldest(std::vector<std::pair<int, int>>& keepFor) {
+    if (entries_.empty()) return false;
+    const auto oldest =
+        std::ranges::min_element(entries_, {}, [](auto& each) { return each.second.lastUsed; });
+    Entry& dropped = oldest->second;
+    if (dropped.lastUsed > frameStart_) return false;
+    bytes_ -= dropped.bytes();
+    const auto size = std::ranges::find(keepFor, std::pair(dropped.width, dropped.height));
+    if (size != keepFor.end()) {
+        keepFor.erase(size);
+        spares_.push_back(std::move(dropped));
+    }
+    entries_.erase(oldest);
+    return true;
+}
+
 /// A dropped texture of the right size is used again: making full pictures anew over and over leaves the
 /// heap with more holes than textures.
 TextureCache::Entry TextureCache::blank(int width, int height) {
     Entry entry{.width = width, .height = height};
-    bytes_ += entry.bytes();
-    while (bytes_ > budget_ && !entries_.empty()) {
-        const auto oldest =
-            std::ranges::min_element(entries_, {}, [](auto& each) { return each.second.lastUsed; });
-        Entry& dropped = oldest->second;
-        if (dropped.lastUsed > frameStart_) break;
-        bytes_ -= dropped.bytes();
-        if (dropped.width == width && dropped.height == height) entry.texture = std::move(dropped.texture);
-        entries_.erase(oldest);
+    std::vector<std::pair<int, int>> keepFor{{width, height}};
+    while (bytes_ + entry.bytes() > budget_ && dropOldest(keepFor)) {
     }
-    if (!entry.texture) {
+    bytes_ += entry.bytes();
+    const auto spare = std::ranges::find_if(
+        spares_, [&](const Entry& each) { return each.width == width && each.height == height; });
+    if (spare != spares_.end()) {
+        entry.texture = std::move(spare->texture);
+        spares_.erase(spare);
+    } else {
         entry.texture = owned(SDL_CreateTexture(&renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, width, height),
                               "cannot make a texture");
     }
@@ -66,6 +101,7 @@ TextureCache::Entry TextureCache::blank(int width, int height) {
 
 void TextureCache::clear() {
     entries_.clear();
+    spares_.clear();
     bytes_ = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/handles.h"
 
@@ -18,7 +19,13 @@ public:
         : renderer_(renderer), budget_(budget) {}
 
     /// Textures used since this call are on screen, and stay whatever the budget.
-    void beginFrame() { frameStart_ = uses_; }
+    void beginFrame();
+    /// Counts as a use if the texture is here; false if it must be made.
+    bool touch(const std::string& key);
+    /// Drops what is not on screen, as `get` would, to make room for textures of these sizes before they
+    /// are made, so that their pictures can be decoded meanwhile. A dropped texture of one of these sizes is
+    /// kept for it.
+    void makeRoom(const std::vector<std::pair<int, int>>& sizes);
     SDL_Texture& get(const std::string& key, const std::function<Owned<SDL_Surface>()>& make);
     void clear();
 
@@ -33,6 +40,8 @@ private:
     };
 
     Entry blank(int width, int height);
+    /// Drops the least recently used texture not on screen; false if there is none.
+    bool dropOldest(std::vector<std::pair<int, int>>& keepFor);
 
     SDL_Renderer& renderer_;
     std::size_t budget_;
@@ -42,6 +51,7 @@ private:
     std::uint64_t uses_ = 0;
     std::uint64_t frameStart_ = 0;
     std::unordered_map<std::string, Entry> entries_;
+    std::vector<Entry> spares_;  ///< Dropped to make room, kept for a texture of their size this frame.
 };
 
 }  // namespace platform::sdl

@@ -1,10 +1,14 @@
 #include <webp/encode.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 #include "display/hit_test.h"
 #include "platform/sdl/painter.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/window.h"
 #include "platform/temporary_folder.h"
@@ -128,6 +132,94 @@ TEST(TextureCache, DropsTheLeastRecentlyUsedButNothingOnScreen) {
 // controls.
 TEST(TextureCache, DropsWhatTheLastFrameDrewFirst) {
     EXPECT_EQ(loadsOver({"ab", "c", "b", "ba", "c", "a"}), "abcac");
+}
+
+// Before a scene's pictures are decoded, what the last scene alone drew goes, and the texture of a picture of
+// the same size is kept for the new one.
+TEST(TextureCache, MakesRoomForTheNextPicturesBeforeTheyAreDecoded) {
+    using namespace platform::sdl;
+    const auto surface = [] {
+        return owned(SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 0, SDL_PIXELFORMAT_RGB888), "");
+    };
+    const auto target = surface();
+    const auto renderer = owned(SDL_CreateSoftwareRenderer(target.get()), "");
+    TextureCache cache(*renderer, 200);
+    cache.beginFrame();
+    cache.get("a", surface);
+    SDL_Texture* const b = &cache.get("b", surface);
+
+    cache.beginFrame();
+    EXPECT_TRUE(cache.touch("a"));
+    cache.makeRoom({{5, 5}});
+    EXPECT_FALSE(cache.touch("b"));
+    EXPECT_EQ(&cache.get("c", surface), b);
+    EXPECT_TRUE(cache.touch("a"));
+}
+
+/// Decodes on two workers, which hold at most 10 pixels at once besides any one picture; a picture is as wide
+/// as its name is long, and one named "damaged" cannot be decoded.
+class Decoding : public testing::Test {
+protected:
+    platform::sdl::Owned<SDL_Surface> load(const std::string& name) {
+        if (name == "damaged") throw std::runtime_error("damaged");
+        {
+            const std::scoped_lock lock(mutex);
+            ++loads[name];
+        }
+        loaded.notify_all();
+        return platform::sdl::owned(
+            SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(name.size()), 1, 32, SDL_PIXELFORMAT_ARGB8888),
+            "");
+    }
+
+    int loadsOf(const std::string& name) {
+        const std::scoped_lock lock(mutex);
+        return loads[name];
+    }
+
+    std::mutex mutex;
+    std::condition_variable loaded;
+    std::map<std::string, int> loads;
+    platform::sdl::PictureDecoder decoder{[this](const std::string& name) { return load(name); }, 2, 10};
+};
+
+// Pictures asked for come back under their own names, each decoded once, whatever order they are taken in;
+// those not asked for are decoded by the caller, and a damaged one throws where it is taken.
+TEST_F(Decoding, GivesEachPictureItsOwnDecodeOnce) {
+    const std::vector<std::string> names{"a", "bb", "ccc", "dddd", "eeeee", "ffffff"};
+    for (const std::string& name : names) decoder.request(name, 1);
+    decoder.request("damaged", 1);
+    decoder.request("a", 1);
+    for (const char* name : {"ccc", "a", "ffffff", "bb", "eeeee", "dddd"}) {
+        EXPECT_EQ(decoder.take(name)->w, static_cast<int>(std::strlen(name)));
+    }
+    EXPECT_THROW(decoder.take("damaged"), std::runtime_error);
+    EXPECT_EQ(decoder.take("not asked")->w, 9);
+    for (const std::string& name : names) EXPECT_EQ(loadsOf(name), 1) << name;
+
+    decoder.request("left over", 1);
+    decoder.forget();
+    EXPECT_EQ(decoder.take("left over")->w, 9);
+}
+
+// A second large picture waits until the first is taken, while a small one may go on.
+TEST_F(Decoding, HoldsNoMorePixelsAtOnceThanAllowed) {
+    decoder.request("large", 8);
+    decoder.request("larger", 8);
+    decoder.request("small", 2);
+    {
+        std::unique_lock lock(mutex);
+        loaded.wait(lock, [&] { return loads["large"] + loads["small"] == 2; });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(loadsOf("larger"), 0);
+    EXPECT_EQ(decoder.take("large")->w, 5);
+    {
+        std::unique_lock lock(mutex);
+        loaded.wait(lock, [&] { return loads["larger"] == 1; });
+    }
+    EXPECT_EQ(decoder.take("larger")->w, 6);
+    EXPECT_EQ(decoder.take("small")->w, 5);
 }
 
 /// A picture of two pixels, red and blue, the red one a half transparent if `seeThrough`, painted over the
