@@ -102,22 +102,28 @@ TEST_F(SdlWindow, TerminationDeactivatesFirstAndNoSoundDeviceIsNoError) {
     EXPECT_FALSE(window->open());
 }
 
-/// What a cache with room for two 5 x 5 textures loads over frames that draw the textures named.
+/// A texture cache with room for two 5 x 5 textures, on a software renderer.
+struct SmallCache {
+    static platform::sdl::Owned<SDL_Surface> surface() {
+        return platform::sdl::owned(SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 0, SDL_PIXELFORMAT_RGB888), "");
+    }
+
+    platform::sdl::Owned<SDL_Surface> target = surface();
+    platform::sdl::Owned<SDL_Renderer> renderer =
+        platform::sdl::owned(SDL_CreateSoftwareRenderer(target.get()), "");
+    platform::sdl::TextureCache cache{*renderer, 200};
+};
+
+/// What a small cache loads over frames that draw the textures named.
 std::string loadsOver(const std::vector<std::string>& frames) {
-    using namespace platform::sdl;
-    const auto surface = [] {
-        return owned(SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 0, SDL_PIXELFORMAT_RGB888), "");
-    };
-    const auto target = surface();
-    const auto renderer = owned(SDL_CreateSoftwareRenderer(target.get()), "");
-    TextureCache cache(*renderer, 200);
+    SmallCache small;
     std::string loaded;
     for (const std::string& frame : frames) {
-        cache.beginFrame();
+        small.cache.beginFrame();
         for (const char key : frame) {
-            cache.get({key}, [&] {
+            small.cache.get({key}, [&] {
                 loaded += key;
-                return surface();
+                return SmallCache::surface();
             });
         }
     }
@@ -137,13 +143,9 @@ TEST(TextureCache, DropsWhatTheLastFrameDrewFirst) {
 // Before a scene's pictures are decoded, what the last scene alone drew goes, and the texture of a picture of
 // the same size is kept for the new one.
 TEST(TextureCache, MakesRoomForTheNextPicturesBeforeTheyAreDecoded) {
-    using namespace platform::sdl;
-    const auto surface = [] {
-        return owned(SDL_CreateRGBSurfaceWithFormat(0, 5, 5, 0, SDL_PIXELFORMAT_RGB888), "");
-    };
-    const auto target = surface();
-    const auto renderer = owned(SDL_CreateSoftwareRenderer(target.get()), "");
-    TextureCache cache(*renderer, 200);
+    SmallCache small;
+    platform::sdl::TextureCache& cache = small.cache;
+    const auto surface = &SmallCache::surface;
     cache.beginFrame();
     cache.get("a", surface);
     SDL_Texture* const b = &cache.get("b", surface);
