@@ -80,10 +80,8 @@ bool TextureCache::dropOldest(std::vector<std::pair<int, int>>& keepFor) {
 /// A dropped texture of the right size is used again: making full pictures anew over and over leaves the
 /// heap with more holes than textures.
 TextureCache::Entry TextureCache::blank(int width, int height) {
+    makeRoom({{width, height}});
     Entry entry{.width = width, .height = height};
-    std::vector<std::pair<int, int>> keepFor{{width, height}};
-    while (bytes_ + entry.bytes() > budget_ && dropOldest(keepFor)) {
-    }
     bytes_ += entry.bytes();
     const auto spare = std::ranges::find_if(
         spares_, [&](const Entry& each) { return each.width == width && each.height == height; });
