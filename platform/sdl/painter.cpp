@@ -132,23 +132,27 @@ void Painter::paint(const display::DrawList& list) {
 /// The pictures of a new scene are decoded side by side, the largest first, in the room that the textures
 /// of the last scene leave.
 void Painter::decodeAhead(const display::DrawList& list) {
-    std::vector<std::pair<std::pair<int, int>, const std::string*>> missing;
+    struct Missing {
+        const std::string* texture;
+        std::pair<int, int> size;
+        std::int64_t pixels() const { return std::int64_t{size.first} * size.second; }
+    };
+    std::vector<Missing> missing;
+    const auto alreadyMissing = [&](const std::string& texture) {
+        return std::ranges::any_of(missing, [&](const Missing& each) { return *each.texture == texture; });
+    };
     for (const display::DrawItem& item : list) {
         if (!item.picture) continue;
         const std::string& texture = item.picture->texture;
         if (item.glow) textures_.touch("glow " + texture);
-        if (textures_.touch(texture) ||
-            std::ranges::find(missing, &texture, [](auto& each) { return each.second; }) != missing.end()) {
-            continue;
-        }
-        missing.emplace_back(webpSize(art_ / texture).value_or(std::pair(0, 0)), &texture);
+        if (textures_.touch(texture) || alreadyMissing(texture)) continue;
+        missing.push_back({&texture, webpSize(art_ / texture).value_or(std::pair(0, 0))});
     }
-    const auto area = [](auto& each) { return std::int64_t{each.first.first} * each.first.second; };
-    std::ranges::sort(missing, std::greater(), area);
+    std::ranges::sort(missing, std::greater(), &Missing::pixels);
     std::vector<std::pair<int, int>> sizes;
-    for (const auto& [size, texture] : missing) sizes.push_back(size);
+    for (const Missing& each : missing) sizes.push_back(each.size);
     textures_.makeRoom(sizes);
-    for (const auto& each : missing) decoder_.request(*each.second, area(each));
+    for (const Missing& each : missing) decoder_.request(*each.texture, each.pixels());
 }
 
 Owned<SDL_Surface> Painter::load(const std::string& texture) const {

@@ -65,12 +65,10 @@ void PictureDecoder::finish(Job& job) {
     if (job.begun) pixelsHeld_ -= job.pixels;
 }
 
-PictureDecoder::Job* PictureDecoder::next() {
-    for (const std::string& texture : order_) {
-        Job& job = jobs_.at(texture);
-        if (pixelsHeld_ == 0 || pixelsHeld_ + job.pixels <= pixelsAtOnce_) return &job;
-    }
-    return nullptr;
+std::vector<std::string>::iterator PictureDecoder::next() {
+    return std::ranges::find_if(order_, [&](const std::string& texture) {
+        return pixelsHeld_ == 0 || pixelsHeld_ + jobs_.at(texture).pixels <= pixelsAtOnce_;
+    });
 }
 
 void PictureDecoder::work() {
@@ -78,13 +76,14 @@ void PictureDecoder::work() {
         std::packaged_task<Owned<SDL_Surface>()> task;
         {
             std::unique_lock lock(mutex_);
-            Job* job = nullptr;
-            wake_.wait(lock, [&] { return stopping_ || (job = next()) != nullptr; });
+            auto queued = order_.end();
+            wake_.wait(lock, [&] { return stopping_ || (queued = next()) != order_.end(); });
             if (stopping_) return;
-            job->begun = true;
-            pixelsHeld_ += job->pixels;
-            std::erase_if(order_, [&](const std::string& texture) { return &jobs_.at(texture) == job; });
-            task = std::move(job->task);
+            Job& job = jobs_.at(*queued);
+            order_.erase(queued);
+            job.begun = true;
+            pixelsHeld_ += job.pixels;
+            task = std::move(job.task);
         }
         task();
     }

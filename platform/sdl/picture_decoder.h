@@ -44,8 +44,8 @@ private:
     };
 
     void work();
-    /// The next job that a worker may begin, in the order asked; null if none.
-    Job* next();
+    /// Where the next job that a worker may begin stands in `order_`; its end if none may.
+    std::vector<std::string>::iterator next();
     void finish(Job& job);
 
     Load load_;
