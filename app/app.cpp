@@ -8,6 +8,9 @@ App::App(display::Library& art, platform::Device device, launcher::GameList game
       videoAds_(stage.root(), device),
       push_(stage.root(), device),
       rating_(stage.root(), device, settings_.store) {
+    const auto onScreen = [this] { return launcher_ ? launcher_->hostedSlot() : std::nullopt; };
+    ads_.advertiseAround(onScreen);
+    videoAds_.advertiseAround(onScreen);
     const platform::Services services{ads_, videoAds_, push_, rating_};
     auto launcher = std::make_unique<launcher::Ads>(stage, device, services, settings_, std::move(games));
     launcher_ = launcher.get();

@@ -25,7 +25,7 @@ private:
     platform::local::HouseVideoAds videoAds_;
     platform::local::LoggingPush push_;
     platform::local::RatingPrompt rating_;
-    launcher::Ads* launcher_;
+    launcher::Ads* launcher_ = nullptr;
 };
 
 }  // namespace app

@@ -9,6 +9,8 @@ namespace {
 
 /// How long a full-screen ad stays if nobody closes it.
 constexpr auto kInterstitialTime = 5s;
+/// How soon the banner turns away from a game that the player has just opened.
+constexpr auto kBannerLook = 500ms;
 
 }  // namespace
 
@@ -19,6 +21,10 @@ void HouseAds::showSmartBanner() {
             if (!bannerWanted_ || banner_) return;
             banner_ = &showAdvert("platform/banner");
             banner_->setDepth(0);
+            banner_->every(kBannerLook, [this] {
+                display::Clip& advert = (*banner_)["advert"];
+                if (showsGameOnScreen(advert)) showNextGame(advert);
+            });
             events.emit(Event::Received);
         },
         [this] { events.emit(Event::BannerFailed); });

@@ -8,6 +8,7 @@ namespace platform::local {
 class HouseAds : public AdService, LocalService {
 public:
     HouseAds(display::Clip& overlay, Device device) : LocalService(overlay, device) {}
+    using LocalService::advertiseAround;
 
     bool supported() const override { return true; }
     void initialise(const std::string& /*bannerUnit*/) override {}
@@ -30,6 +31,7 @@ private:
 class HouseVideoAds : public VideoAdService, LocalService {
 public:
     HouseVideoAds(display::Clip& overlay, Device device) : LocalService(overlay, device) {}
+    using LocalService::advertiseAround;
 
     bool supported() const override { return true; }
     void configure(const Consent&, const std::string& /*appId*/, const std::string& /*zone*/) override {}

@@ -37,9 +37,17 @@ void LocalService::answer(display::Action succeed, display::Action fail) {
 
 display::Clip& LocalService::showAdvert(const std::string& scene) {
     display::Clip& shown = layer_.addScene(scene);
-    display::Clip& advert = shown["advert"];
-    advert.gotoAndStop(advertsShown_++ % advert.totalFrames() + 1);
+    showNextGame(shown["advert"]);
     return shown;
+}
+
+void LocalService::showNextGame(display::Clip& advert) {
+    advert.gotoAndStop(advertsShown_++ % advert.totalFrames() + 1);
+    if (showsGameOnScreen(advert)) advert.gotoAndStop(advertsShown_++ % advert.totalFrames() + 1);
+}
+
+bool LocalService::showsGameOnScreen(const display::Clip& advert) const {
+    return onScreen_ && onScreen_() == advert.currentFrame();
 }
 
 }  // namespace platform::local

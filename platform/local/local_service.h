@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "display/clip.h"
 #include "platform/device.h"
 
@@ -8,6 +11,11 @@ namespace platform::local {
 
 /// What they share: a layer of their own above the app, and answers that come later.
 class LocalService {
+public:
+    /// The game that the player has on screen, by its menu slot, if any: the ads show the others.
+    using OnScreen = std::function<std::optional<int>()>;
+    void advertiseAround(OnScreen onScreen) { onScreen_ = std::move(onScreen); }
+
 protected:
     LocalService(display::Clip& overlay, Device device);
 
@@ -17,12 +25,16 @@ protected:
     void later(display::Action action);
     /// Shows a scene that holds a clip `advert`, with the next game in turn.
     display::Clip& showAdvert(const std::string& scene);
+    /// Turns `advert` (a frame a game, in menu order) to the next game in turn that is not on screen.
+    void showNextGame(display::Clip& advert);
+    bool showsGameOnScreen(const display::Clip& advert) const;
 
     display::Clip& layer_;
     Device device_;
 
 private:
     int advertsShown_ = 0;
+    OnScreen onScreen_;
 };
 
 }  // namespace platform::local

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "display/hit_test.h"
 #include "tests/support/play_test.h"
 
@@ -31,6 +33,27 @@ TEST_F(LocalServices, BannerKeepsBelowThePlayAndTheFullScreenAdCanBeClosed) {
     ASSERT_TRUE(player.sees("ad_close"));
     play("press ad_close; release");
     EXPECT_FALSE(player.sees("ad_close"));
+}
+
+// The banner, the full-screen ad and the video each show the six games in turn, but never the one being
+// played; the topmost `advert` is the ad just shown.
+TEST_F(LocalServices, AdsShowTheOtherGamesInTurn) {
+    play("wait 3000; tap play_btn; tap next_btns");
+    std::vector<int> shown;
+    for (int slot = 1; slot <= 6; ++slot) {
+        const std::string tile = "lmc.m" + std::to_string(slot);
+        if (!player.sees(tile)) play("tap lmc.n2");
+        play("press " + tile + "; release; wait 3300");
+        ASSERT_TRUE(player.sees("ad_close"));
+        shown.push_back(player.clip("advert").currentFrame());
+        EXPECT_NE(shown.back(), slot) << "the full-screen ad while slot " << slot << " loads";
+        play("tap ad_close; new; wait 1000");
+        EXPECT_NE(player.clip("advert").currentFrame(), slot) << "the banner under slot " << slot;
+        play("tap hint; press vid_Btn; release");
+        EXPECT_NE(player.clip("advert").currentFrame(), slot) << "the video in slot " << slot;
+        play("tap ad_close; tap hm_btn; tap hmeYesBtn");
+    }
+    EXPECT_THAT(std::set(shown.begin(), shown.end()).size(), testing::Gt(3U));
 }
 
 }  // namespace
