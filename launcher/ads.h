@@ -84,6 +84,7 @@ private:
     void timerFun();
     void setUpAdBreak();
     Clip* runningAdBreak() const { return find("nMc.ins"); }
+    bool adBreakShowing() const;
     void VideoAdFun();
     void freezeAdBreak();
     void thawAdBreak();

@@ -114,6 +114,7 @@ void Outreach::handleInterstitialEvent(VideoAdService::Event event,
     logged<VideoAdService::Event>("video ads")(event);
     if (ad && ad->zone == settings_.videoZone) keptAd_ = ad;
     if (event == Filled && keptAd_) RequestFilled = true;
+    if (event == Opened || event == Closed) videoShowing = event == Opened;
     if (event == NotFilled || event == Closed) {
         RequestFilled = false;
         VideoAdRequestFun();

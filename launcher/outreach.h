@@ -19,6 +19,8 @@ public:
 
     /// A video ad has been loaded, and not closed since.
     bool RequestFilled = false;
+    /// A video ad is on screen: it has opened and not closed since.
+    bool videoShowing = false;
     platform::Signal<> videoClosed;
     void VideoAdRequestFun() const;
     void showKeptVideoAd() const;

@@ -55,7 +55,7 @@ void Ads::gametimer() {
     if (game.currentLabel() == kEndPage) {
         ButtonClickFun();
         game.cancel(game.gid);
-    } else if (playIsActive() && !runningAdBreak()) {
+    } else if (playIsActive() && !adBreakShowing()) {
         game.score += kPointsPerSecond;
     }
 }
@@ -68,6 +68,10 @@ void Ads::timerFun() {
     initAds();
     child("nMc").gotoAndStop("adv");
 }
+
+/// The break's video opens near the end of the break clip and outlasts it, so the break lasts until no
+/// video ad is on screen any more.
+bool Ads::adBreakShowing() const { return runningAdBreak() || outreach_.videoShowing; }
 
 void Ads::setUpAdBreak() {
     Clip& holder = child("nMc");

@@ -162,4 +162,19 @@ TEST_F(Launcher, DeactivationSavesOnEveryProcessor) {
     EXPECT_FALSE(player.device().keptAwake);
 }
 
+/// The launcher with the real games, whose records hold the score.
+using LauncherHostingGames = PlayTest;
+
+TEST_F(LauncherHostingGames, AdBreakScoresNothingUntilItsVideoHasClosed) {
+    play("open 6; new; wait 480100");
+    ASSERT_TRUE(player.sees("ins"));
+    const Json atStart = save()["score"];
+    play("wait 7000");
+    ASSERT_FALSE(player.sees("ins"));
+    ASSERT_TRUE(player.sees("ad_close"));
+    EXPECT_EQ(save()["score"], atStart);
+    play("tap ad_close; wait 10000");
+    EXPECT_EQ(save()["score"], atStart.get<int>() + 70);
+}
+
 }  // namespace
