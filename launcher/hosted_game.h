@@ -19,7 +19,8 @@ inline constexpr double kSecondsBetweenAdBreaks = 480;
 
 /// What the launcher requires of a game. Besides this, a game holds for its whole life the controls
 /// `again_btn`, `next_btns`, `rateBtn`, `hm_btn`, `hint`, `more_btn`, `loadbtn` and, if it likes,
-/// `nxt_level`, and the marker `v3`. It neither starts play nor keeps score itself.
+/// `nxt_level`, and the marker `v3`. It neither starts play nor keeps score itself. The launcher hides
+/// `nxt_level` where no game follows the slot's.
 class HostedGame : public display::Clip {
 public:
     using Clip::Clip;

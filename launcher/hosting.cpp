@@ -24,13 +24,15 @@ void Ads::buttonFun() {
 }
 
 /// The controls live as long as the game, which shows each on its own pages, so they are the same
-/// whatever page asks.
+/// whatever page asks. The game has shown its page's controls by then; the next-game button is taken
+/// off again where no game follows this slot's.
 void Ads::ButtonClickFun() {
     const HostedGame* game = hostedGame();
     if (!game) return;
     wire((*game)["rateBtn"], Event::Click, &Ads::rtnpage);
     wire((*game)["more_btn"], Event::Click, &Ads::morebtn_fun);
     wire((*game)["hm_btn"], Event::Click, &Ads::hmbtn_Fun);
+    if (Clip* next = game->find("nxt_level"); next && !holdsGame(tmc.value() + 1)) next->visible = false;
 }
 
 void Ads::nxtpage() {

@@ -126,7 +126,7 @@ TEST_F(OneSitting, EveryGameIsPlayedTwiceInOneProcess) {
         play(title.slot == 6 ? "tap again_btn; open 6" : "tap again_btn");
         play("expect frame loadbtn 1");
         replay::play(player, title.route());
-        play("tap nxt_level");
+        play(title.slot == 6 ? "expect hidden nxt_level; tap again_btn" : "tap nxt_level");
     }
     play("expect shown m1");
 }

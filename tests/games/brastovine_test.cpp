@@ -104,6 +104,13 @@ TEST_F(Brastovine, SaveDuringTheRideContinuesToTheEndPage) {
     play("press enter; release; wait 1000; background; restart; open 6; continue; expect label finalpages");
 }
 
+TEST_F(Brastovine, EndPageOffersNoNextGameAndItsAgainButtonLeadsToTheMenu) {
+    playUpTo("The ride");
+    play(
+        "tap enter; expect label finalpages; expect hidden nxt_level; expect shown again_btn; tap again_btn");
+    play("expect shown m1; expect frame lmc 1; open 6; expect frame loadbtn 1");
+}
+
 TEST_F(Brastovine, ItemsAreRefusedOutOfTurn) {
     continueAt(31, {{"array", {11}}});
     play("drag 11 mchit13; expect frame tdoor 1; expect held 11");

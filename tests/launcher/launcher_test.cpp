@@ -118,11 +118,15 @@ TEST_F(Launcher, LeavingByTheDialogSavesAndEndsAllThatTheGameHadRunning) {
     EXPECT_EQ(memory.timeouts, timeouts);
 }
 
-TEST_F(Launcher, NextGameKeepsTrackOfTheSlotAndSlotSixLeadsToTheMenu) {
-    play("open 5; new; tap exit; tap again_btn; expect label playpage; tap nxt_level");
-    play("tap hint; tap vid_Btn; expect opened /videos/Game6.html; tap nxt_level; expect shown m5");
-    play("open 5; tap hm_btn; tap hmeYesBtn; open 6; new; tap exit; tap again_btn; expect shown m1");
-    EXPECT_THAT(memory.created, ElementsAre(5, 6, 5, 6));
+TEST_F(Launcher, NextGameLeadsThroughTheSlotsAndSlotSixOffersNoneAndLeavesOnAgain) {
+    play("open 1");
+    for (int slot = 1; slot <= 5; ++slot) {
+        play("new; tap exit; expect shown nxt_level; tap nxt_level; expect label playpage");
+        play("tap hint; tap vid_Btn; expect opened /videos/Game" + std::to_string(slot + 1) + ".html");
+    }
+    play("new; tap exit; expect hidden nxt_level; tap again_btn; expect shown m1");
+    play("open 5; new; tap exit; tap again_btn; expect label playpage; expect shown nxt_level");
+    EXPECT_THAT(memory.created, ElementsAre(1, 2, 3, 4, 5, 6, 5));
     EXPECT_EQ(memory.saves, 0);
 }
 
