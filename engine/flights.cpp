@@ -29,7 +29,7 @@ void Flights::pickUp(Item item) {
 }
 
 void Flights::popUp(Item item, const PopUp& how, Action then) {
-    game_.playSound("Button");
+    if (how.sounds) game_.playSound("Button");
     lift(item);
     called().position = how.at;
     called().glow = how.glows;

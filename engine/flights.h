@@ -12,6 +12,7 @@ public:
         Point at;
         Flight legs;
         bool glows = false;
+        bool sounds = true;  ///< The button sound, as it starts.
     };
 
     explicit Flights(Game& game) : game_(game) {}
