@@ -38,7 +38,8 @@ private:
     std::vector<Shell> shells() const;
     Content eyePiece(const std::string& clip, Flag& taken);
     Content shellPiece(const Shell& shell);
-    void flyToIcon(Item item, Action landed);
+    /// A further piece, `temp`, flies to its stack's icon; `shrinksTo` is the copy's scale there.
+    void flyToIcon(Item item, std::optional<double> shrinksTo, Action landed);
     void useUpEmptyHolders();
 
     // views.cpp

@@ -1,4 +1,5 @@
-// The eyes and the shells. A stack's first piece brings its icon; a further piece flies to that icon itself.
+// The eyes and the shells. A stack's first piece brings its icon; a further piece flies from its place to
+// that icon.
 #include "games/mirrowdale/quarn1.h"
 #include "games/mirrowdale/targets.h"
 
@@ -6,27 +7,21 @@ namespace mirrowdale {
 namespace {
 
 constexpr Time kPieceFlight = 500ms;
-constexpr double kIconScale = 0.3;  ///< Of a piece, as it reaches its icon.
+constexpr double kIconScale = 0.3;  ///< Of a yellow shell, as it reaches its icon.
+
+Point stagePoint(const Clip& clip) { return clip.toStage().map(Point{}); }
 
 }  // namespace
 
 void Quarn1::describeStacks() {
-    // The player may walk away from an eye in flight, so its landing does not belong to the scene.
-    const Action furtherEye = [this] { flyToIcon(Eye, [this] { inventory.funloop(); }); };
-    const auto furtherShell = [this](Item item) {
-        return [this, item] {
-            DisabledFunc();
-            flyToIcon(item, [this] {
-                EnabledFunc();
-                useUpEmptyHolders();
-                inventory.funloop();
-            });
-        };
+    const Action furtherEye = [this] { flyToIcon(Eye, std::nullopt, {}); };
+    const auto furtherShell = [this](Item item, std::optional<double> shrinksTo) {
+        return [this, item, shrinksTo] { flyToIcon(item, shrinksTo, [this] { useUpEmptyHolders(); }); };
     };
     description.stacks = {
         {Eye, &s.stextCount, furtherEye, {}, allOf({s.eye1_hit, s.eye2_hit})},
-        {GreenShell, &s.shellCount, furtherShell(GreenShell), {}, s.gshell5_hit},
-        {YellowShell, &s.shelltxtCount, furtherShell(YellowShell), {}, s.yshell5_hit},
+        {GreenShell, &s.shellCount, furtherShell(GreenShell, std::nullopt), {}, s.gshell5_hit},
+        {YellowShell, &s.shelltxtCount, furtherShell(YellowShell, kIconScale), {}, s.yshell5_hit},
     };
 }
 
@@ -69,15 +64,11 @@ Content Quarn1::shellPiece(const Shell& shell) {
                                     .beforeFlight = [this] { useUpEmptyHolders(); }}));
 }
 
-void Quarn1::flyToIcon(Item item, Action landed) {
-    Clip& piece = *temp;
-    const Point icon = piece.parent()->toStage().inverted().map(inventory.icon(item).toStage().map(Point{}));
-    piece.visible = true;
-    piece.raise();
-    piece.tween({.duration = kPieceFlight, .to = icon, .scale = kIconScale, .then = [&piece] {
-                     piece.visible = false;
-                 }});
-    later(kPieceFlight, std::move(landed));
+/// The drag copy takes the piece's place, over the strip and the panel, and flies to the icon wherever the
+/// strip has scrolled it, at its own size unless it shrinks. The piece stays hidden, as its take left it.
+void Quarn1::flyToIcon(Item item, std::optional<double> shrinksTo, Action landed) {
+    const Leg leg{.duration = kPieceFlight, .to = stagePoint(inventory.icon(item)), .scale = shrinksTo};
+    flights.popUp(item, {.at = stagePoint(*temp), .legs = {leg}, .sounds = false}, std::move(landed));
 }
 
 void Quarn1::useUpEmptyHolders() {

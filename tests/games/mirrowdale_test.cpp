@@ -2,11 +2,44 @@
 
 namespace {
 
+/// Where a clip's pivot lies on the stage, and its size there.
+struct Placement {
+    display::Point at;
+    double scale;
+};
+
+Placement placement(const display::Clip& clip) {
+    const display::Matrix toStage = clip.toStage();
+    return {toStage.map(display::Point{}), std::sqrt(std::abs(toStage.determinant()))};
+}
+
+/// Whether `over` is drawn after `under`, and so on top of it where they meet.
+bool drawnOver(const display::Clip& over, const display::Clip& under) {
+    const auto line = [](const display::Clip& clip) {
+        std::vector<const display::Clip*> ancestors;
+        for (const display::Clip* each = &clip; each; each = each->parent())
+            ancestors.insert(ancestors.begin(), each);
+        return ancestors;
+    };
+    const auto upper = line(over);
+    const auto lower = line(under);
+    const auto [fork, _] = std::ranges::mismatch(upper, lower);
+    const auto branch = fork - upper.begin();
+    if (branch == 0 || fork == upper.end() || branch == std::ssize(lower)) return false;
+    const auto& siblings = upper[branch - 1]->children();
+    const auto index = [&siblings](const display::Clip* child) {
+        return std::ranges::find(siblings, child, &std::unique_ptr<display::Clip>::get) - siblings.begin();
+    };
+    return index(upper[branch]) > index(lower[branch]);
+}
+
 class Mirrowdale : public GameTest {
 protected:
     Mirrowdale() : GameTest("mirrowdale") {}
     bool holds(int item) { return player.game().inventory.holds(item); }
     std::string badge(const std::string& icon) { return player.clip(icon + ".txt.stext").text; }
+    /// The drag copy, which carries every flight.
+    display::Clip& copy() { return player.game().flights.called(); }
 };
 
 TEST_F(Mirrowdale, RecordHasItsKeysInOrder) {
@@ -60,14 +93,97 @@ TEST_F(Mirrowdale, EmptyEyeStackStaysAndIsRefused) {
     EXPECT_EQ(badge("md12"), "0");
 
     play("tap Down_btn; expect shown mirror.eye1; tap Left_btn; tap mv12");
-    // Walk away while the further eye is in flight.
-    play("press object12; release; press Down_btn; release; expect label f1; expect hidden obj12");
+    // The arrow is refused while the further eye is in flight, and leads away after its landing.
+    play("press object12; release; press Down_btn; release; expect label f8");
     EXPECT_EQ(badge("md12"), "1");
+    play("tap Down_btn; expect label f1; expect hidden obj12");
 
     play("tap Right_btn; tap mv14; press item 12; move mchit1; release");
     EXPECT_TRUE(player.game().locked());
     play("background; foreground; expect saved eye_hit true; tap object13");
     EXPECT_FALSE(holds(12));
+}
+
+TEST_F(Mirrowdale, FurtherEyeFliesOverTheStripAtItsOwnSizeWithInputLocked) {
+    playUpTo("The second eye");
+    play("tap mv12");
+    const display::Point piece = placement(player.clip("object12")).at;
+    const display::Point icon = placement(player.clip("md12")).at;
+
+    play("press object12; release");
+    ASSERT_TRUE(player.game().flights.flying());
+    const double size = placement(copy()).scale;
+    play("wait 200");
+    EXPECT_TRUE(player.game().locked());
+    EXPECT_FALSE(player.sees("object12"));
+    ASSERT_TRUE(player.sees("called"));
+    EXPECT_EQ(copy().currentFrame(), 12);
+    EXPECT_TRUE(drawnOver(copy(), player.clip("pannals")));
+    const Placement flying = placement(copy());
+    EXPECT_DOUBLE_EQ(flying.scale, size);
+    EXPECT_LT(flying.at.x, piece.x);
+    EXPECT_GT(flying.at.x, icon.x);
+    EXPECT_NE(flying.at.y, piece.y);
+
+    // Still over the strip, and still whole, as it reaches the icon.
+    play("wait 200");
+    EXPECT_LT(std::abs(placement(copy()).at.x - icon.x), 10);
+    EXPECT_LT(std::abs(placement(copy()).at.y - icon.y), 10);
+    EXPECT_DOUBLE_EQ(placement(copy()).scale, size);
+
+    play("wait 100");
+    EXPECT_FALSE(player.game().flights.flying());
+    EXPECT_FALSE(player.game().locked());
+    EXPECT_FALSE(player.sees("called"));
+    EXPECT_EQ(badge("md12"), "2");
+    play("tap Down_btn; expect label f1");
+}
+
+TEST_F(Mirrowdale, FurtherShellFliesToItsIconAndOnlyAYellowOneShrinks) {
+    struct Case {
+        const char* first;    // Takes the stack's first shell, which brings the icon.
+        const char* further;  // Opens the view of a second shell.
+        const char* shell;
+        int item;
+        int holder;
+        bool shrinks;
+    };
+    const std::vector<Case> cases{
+        {"item 5; tap pot1; tap shel1; tap shell1; tap panel.btn", "item 6; tap pot2; tap shel2", "shell2",
+         15, 6, false},
+        {"item 11; tap shel6; tap shell6; tap panel.btn", "item 14; tap shel7", "shell7", 23, 14, true},
+    };
+    playUpTo("The shells");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.shell);
+        play(each.first);
+        play(each.further);
+        const std::string icon = "md" + std::to_string(each.item);
+        play(std::string("press ") + each.shell + "; release");
+        ASSERT_TRUE(player.game().flights.flying());
+        const double size = placement(copy()).scale;
+        play("wait 200");
+        EXPECT_TRUE(player.game().locked());
+        EXPECT_FALSE(player.sees(each.shell));
+        EXPECT_EQ(copy().currentFrame(), each.item);
+        EXPECT_TRUE(drawnOver(copy(), player.clip("panel")));
+        const double scale = placement(copy()).scale;
+        if (each.shrinks) {
+            EXPECT_LT(scale, size);
+            EXPECT_GT(scale, 0.3);
+            play("wait 200");
+            EXPECT_NEAR(placement(copy()).scale, 0.3, 0.02);
+        } else {
+            EXPECT_DOUBLE_EQ(scale, size);
+        }
+
+        // A save in flight keeps the shell, and the continue lets its holder go.
+        saveAndResume();
+        EXPECT_TRUE(holds(each.item));
+        EXPECT_FALSE(holds(each.holder));
+        EXPECT_EQ(badge(icon), "2");
+        EXPECT_FALSE(player.game().locked());
+    }
 }
 
 TEST_F(Mirrowdale, HolderLeavesWhenAFurtherShellLandsOrOnContinue) {
