@@ -52,6 +52,8 @@ public:
     bool buttonMode = false;  ///< The pointer turns into a hand over it.
     bool mouseEnabled = true;
     bool mouseChildren = true;
+    /// A press on it leaves the text field its focus, as a key of a keyboard does.
+    bool keepsFocus = false;
     std::string text;  ///< What a text field shows.
 
     // The tree.

@@ -56,7 +56,7 @@ void Pointer::press() {
     if (holder_) return;
     pressed_ = tapTarget(root_, position_);
     const bool onField = pressed_ && pressed_->symbol().text && pressed_->symbol().text->editableLength > 0;
-    focus_ = onField ? pressed_ : ClipRef{};
+    if (!pressed_ || !pressed_->keepsFocus) focus_ = onField ? pressed_ : ClipRef{};
     if (pressed_) pressed_->dispatch(Event::Down);
 }
 

@@ -30,14 +30,18 @@ public:
     /// Ends all three; so does the removal of their clips.
     void letGo();
 
+    /// Typing into the focused field, and leaving it: for the keys of a keyboard on the stage. The device's
+    /// keys come through the stage.
+    void type(std::string_view text);
+    void erase();
+    void leaveField() { focus_ = {}; }
+
 private:
     friend class Stage;
 
     void move(Point to);
     void press();
     void release();
-    void type(std::string_view text);
-    void erase();
 
     Clip& root_;
     Point position_{-1, -1};

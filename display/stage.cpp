@@ -1,36 +1,45 @@
 #include "display/stage.h"
 
+#include <utility>
+
 namespace display {
 
 void Stage::advanceTo(Time time) {
     do {
         removed_.clear();
     } while (scheduler_.runNext(time));
+    endCall();
 }
 
 void Stage::movePointer(Point to) {
     pointer_.move(to);
-    removed_.clear();
+    endCall();
 }
 
 void Stage::pressPointer() {
     pointer_.press();
-    removed_.clear();
+    endCall();
 }
 
 void Stage::releasePointer() {
     pointer_.release();
-    removed_.clear();
+    endCall();
 }
 
 void Stage::typeText(std::string_view text) {
     pointer_.type(text);
-    removed_.clear();
+    endCall();
 }
 
 void Stage::eraseCharacter() {
     pointer_.erase();
+    endCall();
+}
+
+void Stage::endCall() {
     removed_.clear();
+    const Clip* focus = pointer_.focus();
+    if (std::exchange(focus_, focus) != focus && onFocus) onFocus();
 }
 
 }  // namespace display

@@ -27,11 +27,17 @@ public:
     void typeText(std::string_view text);
     void eraseCharacter();
 
+    /// Runs at the end of any of the calls above in which the text field that has the focus changed, be it
+    /// by a press, by the field's removal, or by a key of a keyboard on the stage.
+    Action onFocus;
+
 private:
     friend class Clip;
 
     /// Keeps a removed clip until the running event is over, since its own code may be what runs.
     void discard(std::unique_ptr<Clip> clip) { removed_.push_back(std::move(clip)); }
+    /// What each call from outside ends with.
+    void endCall();
 
     Library& library_;
     Symbol blank_;
@@ -39,6 +45,7 @@ private:
     Clip root_;
     Pointer pointer_;
     std::vector<std::unique_ptr<Clip>> removed_;
+    const Clip* focus_ = nullptr;  ///< As the last call left it; only ever compared.
 };
 
 }  // namespace display

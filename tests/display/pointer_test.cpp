@@ -92,6 +92,34 @@ TEST_F(Routing, TypingGoesToTheTappedFieldAndOverwritesAFullOne) {
     EXPECT_THAT(log, ElementsAre("a", "é", ""));
 }
 
+TEST_F(Routing, KeysOnStageKeepTheFocusAndTheStageSaysWhenItChanges) {
+    Clip& panel =
+        show({.children = {
+                  {.name = "field", .hitArea = Rect{0, 0, 50, 50}, .text = TextStyle{.editableLength = 2}},
+                  square("key", {100, 0}, 50),
+                  square("done", {200, 0}, 50),
+                  square("other", {300, 0}, 50)}});
+    Clip& field = panel["field"];
+    for (const char* name : {"key", "done"}) panel[name].keepsFocus = true;
+    panel["key"].on(Event::Click, [&] { stage.pointer().type("k"); });
+    panel["done"].on(Event::Click, [&] { stage.pointer().leaveField(); });
+    panel["other"].on(Event::Click, note("other"));
+    stage.onFocus = [&] { log.emplace_back(stage.pointer().focus() ? "focus" : "none"); };
+
+    tap({10, 10});
+    tap({110, 10});
+    tap({110, 10});
+    tap({10, 10});  // The same field again is no change.
+    tap({310, 10});
+    tap({10, 10});
+    tap({210, 10});
+    tap({10, 10});
+    EXPECT_EQ(field.text, "kk");
+    panel.after(1s, [&] { field.remove(); });
+    pass(1s);
+    EXPECT_THAT(log, ElementsAre("focus", "none", "other", "focus", "none", "focus", "none"));
+}
+
 TEST_F(Overlap, ShapesAreFinerThanBoxesAlsoWhenTurned) {
     // A frame of 3 x 3 cells around a hole, enlarged to 90 x 90.
     Clip& ring = show({.picture = Picture{"", {0, 0, 3, 3}, {3, {0, 4, 5}}}});
