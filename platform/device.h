@@ -67,6 +67,14 @@ public:
     Signal<> deactivated;
 };
 
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    /// Whether the system puts a keyboard of its own on the screen while a text field has the focus. Where it
+    /// does not, as on a Linux touch screen, the app draws one.
+    virtual bool shownBySystem() const = 0;
+};
+
 class Log {
 public:
     virtual ~Log() = default;
@@ -78,6 +86,7 @@ struct Device {
     Browser& browser;
     Network& network;
     Lifecycle& lifecycle;
+    Keyboard& keyboard;
     Log& log;
     Storage& storage;
 };

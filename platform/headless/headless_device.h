@@ -20,16 +20,23 @@ public:
 };
 
 /// A device without screen, speaker or network, which notes what it is asked to do.
-class HeadlessDevice : public Sound, public Browser, public Network, public Lifecycle, public Log {
+class HeadlessDevice : public Sound,
+                       public Browser,
+                       public Network,
+                       public Lifecycle,
+                       public Keyboard,
+                       public Log {
 public:
     explicit HeadlessDevice(Files& files);
     ~HeadlessDevice() override;
 
-    Device device() { return {*this, *this, *this, *this, *this, *storage_}; }
+    Device device() { return {*this, *this, *this, *this, *this, *this, *storage_}; }
     void setOnline(bool online);
 
     std::string architecture = "x86";
     std::optional<std::vector<Interface>> network{{{"wlan0", true}}};
+    /// As on Linux, where the real window runs, the system shows no keyboard, and the app draws its own.
+    bool systemKeyboard = false;
 
     std::vector<std::string> soundsPlayed;
     int silencings = 0;
@@ -45,6 +52,7 @@ public:
     std::string cpuArchitecture() const override { return architecture; }
     void keepAwake() override { keptAwake = true; }
     void quit() override { hasQuit = true; }
+    bool shownBySystem() const override { return systemKeyboard; }
     void debug(const std::string& line) override { debugLines.push_back(line); }
 
 private:

@@ -41,7 +41,7 @@ struct OneHeap {
 
 }  // namespace
 
-class Window::Implementation : public Browser, public Lifecycle, public Log {
+class Window::Implementation : public Browser, public Lifecycle, public Keyboard, public Log {
 public:
     explicit Implementation(const std::filesystem::path& artFolder)
         : painter_(*screen_.renderer, artFolder), speaker_(artFolder / "sounds") {
@@ -51,7 +51,7 @@ public:
     Implementation(const Implementation&) = delete;
     Implementation& operator=(const Implementation&) = delete;
 
-    Device device() { return {speaker_, *this, network_, *this, *this, storage_}; }
+    Device device() { return {speaker_, *this, network_, *this, *this, *this, storage_}; }
     bool running() const { return running_; }
 
     void open(const std::string& url) override {
@@ -70,6 +70,8 @@ public:
         deactivated.emit();
         running_ = false;
     }
+
+    bool shownBySystem() const override { return SDL_HasScreenKeyboardSupport() == SDL_TRUE; }
 
     void debug(const std::string& line) override {
         if (verbose_) std::cerr << line << '\n';
