@@ -7,7 +7,8 @@ App::App(display::Library& art, platform::Device device, launcher::GameList game
       ads_(stage.root(), device),
       videoAds_(stage.root(), device),
       push_(stage.root(), device),
-      rating_(stage.root(), device, settings_.store) {
+      rating_(stage.root(), device, settings_.store),
+      keyboard_(stage, device) {
     const auto onScreen = [this] { return launcher_ ? launcher_->hostedSlot() : std::nullopt; };
     ads_.advertiseAround(onScreen);
     videoAds_.advertiseAround(onScreen);

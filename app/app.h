@@ -2,6 +2,7 @@
 
 #include "display/stage.h"
 #include "launcher/ads.h"
+#include "launcher/screen_keyboard.h"
 #include "platform/local/house_ads.h"
 #include "platform/local/logging_push.h"
 #include "platform/local/rating_prompt.h"
@@ -25,6 +26,7 @@ private:
     platform::local::HouseVideoAds videoAds_;
     platform::local::LoggingPush push_;
     platform::local::RatingPrompt rating_;
+    launcher::ScreenKeyboard keyboard_;  ///< Above the services' layers, as the system's own would be.
     launcher::Ads* launcher_ = nullptr;
 };
 

@@ -3,7 +3,8 @@
 #include "display/stage.h"
 #include "launcher/hosted_game.h"
 
-/// The least that the launcher can host: one scene, a row of controls, and a tally of what was asked of it.
+/// The least that the launcher can host: one scene, a row of controls, a text field, and a tally of what was
+/// asked of it.
 class FixtureGame : public launcher::HostedGame {
 public:
     struct Memory {
@@ -62,6 +63,10 @@ private:
                 game.children.push_back(
                     {.name = name, .position = {x, 0}, .frames = 2, .hitArea = display::Rect{0, 0, 50, 50}});
             }
+            game.children.push_back({.name = "word",
+                                     .position = {0, 100},
+                                     .hitArea = display::Rect{0, 0, 150, 50},
+                                     .text = display::TextStyle{.editableLength = 3}});
             return game;
         }();
         return kSymbol;

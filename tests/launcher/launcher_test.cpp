@@ -160,6 +160,23 @@ TEST_F(Launcher, OfflineNoticeComesOnlyIfThePauseLastsAndSavesBeforeItQuits) {
     EXPECT_TRUE(player.device().hasQuit);
 }
 
+TEST_F(Launcher, OwnKeyboardShowsWhileAFieldHasTheFocusUnlessTheSystemShowsOne) {
+    play("open 1; new; tap word; expect shown keyboard; tap keyboard.O; tap keyboard.K");
+    const std::string& word = game()["word"].text;
+    player.stage().typeText("s");  // The device's keys type as well.
+    play("tap keyboard.erase; tap word; expect shown keyboard");
+    EXPECT_EQ(word, "OK");
+    play("tap keyboard.done; expect hidden keyboard");
+    player.stage().typeText("x");
+    play("tap word; expect shown keyboard; tap hm_btn; expect hidden keyboard; tap hmeNoBtn");
+    EXPECT_EQ(word, "OK");
+
+    player.device().systemKeyboard = true;
+    play("tap word; expect hidden keyboard");
+    player.stage().typeText("!");
+    EXPECT_EQ(word, "OK!");
+}
+
 TEST_F(Launcher, DeactivationSavesOnEveryProcessor) {
     play("open 1; background; foreground; new; background");
     EXPECT_EQ(memory.saves, 1);

@@ -2,11 +2,13 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
 
 #include "display/hit_test.h"
+#include "launcher/screen_keyboard.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/texture_cache.h"
@@ -100,6 +102,36 @@ TEST_F(SdlWindow, TerminationDeactivatesFirstAndNoSoundDeviceIsNoError) {
     window->update(stage);
     EXPECT_EQ(deactivations, 1);
     EXPECT_FALSE(window->open());
+}
+
+TEST_F(SdlWindow, WhereTheSystemShowsNoKeyboardTheAppsOwnTypesAlongWithTheDevicesKeys) {
+    const display::Symbol fieldSymbol{.hitArea = display::Rect{0, 0, 160, 96},
+                                      .text = display::TextStyle{.editableLength = 3}};
+    const display::Clip& field = stage.root().add(std::make_unique<display::Clip>(stage, fieldSymbol));
+    const launcher::ScreenKeyboard keyboard(stage, window->device());
+    const display::Clip& keys = stage.root()["keyboard"];
+    const auto shown = [&] { return !display::shownBounds(keys).empty(); };
+    const auto tap = [&](Point at) {
+        finger(SDL_FINGERDOWN, 1, static_cast<float>(at.x / 800), static_cast<float>(at.y / 480));
+        finger(SDL_FINGERUP, 1, static_cast<float>(at.x / 800), static_cast<float>(at.y / 480));
+    };
+    const auto type = [&](const char* text) {
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+        send(event);
+    };
+
+    ASSERT_FALSE(window->device().keyboard.shownBySystem());
+    tap({80, 48});
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    type("ab");
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
+    tap(display::tapBounds(keys["T"]).centre());
+    EXPECT_EQ(field.text, "aT");
+    tap({400, 100});
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 /// A texture cache with room for two 5 x 5 textures, on a software renderer.
