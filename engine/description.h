@@ -84,7 +84,7 @@ struct Spot {
 
 struct Scene {
     std::string label;
-    /// Where each arrow leads; one that leads nowhere is hidden.
+    /// Where each arrow leads; one that leads nowhere, or back to this scene, is hidden.
     std::string left, right, up, down;
     Content content;
     std::vector<Spot> spots;

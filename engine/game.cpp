@@ -79,11 +79,13 @@ void Game::coomonfunscalls() {
     host_.ButtonClickFun();
 }
 
+/// An arrow shows only where it leads somewhere else: one back to its own scene would do nothing.
 void Game::BtnVisible_Fun() {
     const Scene* place = sceneAt(currentFrame());
     for (const Arrow& arrow : kArrows) {
         const bool closesSpot = arrow.way == &Scene::down && place && place->closesSpots.empty();
-        (*this)[arrow.clip].visible = place && (zoom.MClip() ? closesSpot : !(place->*arrow.way).empty());
+        const bool leadsAway = place && !(place->*arrow.way).empty() && place->*arrow.way != place->label;
+        (*this)[arrow.clip].visible = place && (zoom.MClip() ? closesSpot : leadsAway);
     }
 }
 

@@ -150,7 +150,6 @@ void Quarn2::addHold() {
                           {s.handle_taken, octopus, {s.coral_hitted}},
                           {s.shell_taken4, moray, {s.fish_hitted}}});
     room.left = kCabin.label;
-    room.right = kHold.label;  // The arrow shows, and leads no further.
     addRoom(std::move(room));
 }
 

@@ -1,4 +1,5 @@
 // The engine's own rules, on the model game.
+#include "games/kelvorn/quarn4.h"
 #include "tests/support/play_test.h"
 
 namespace {
@@ -127,6 +128,32 @@ TEST_F(Engine, AgainStartsFromNothing) {
     play("tap again_btn; expect frame loadbtn 1; continue; expect label playpage; new");
     play("expect held; expect frame md21 1; expect frame panel 1; expect frame mv1.mirror 1; tap Right_btn");
     player.requireInventoryInOrder();
+}
+
+/// Kelvorn, with two ways of its first room that lead back to it.
+class LoopingKelvorn : public kelvorn::Quarn4 {
+public:
+    LoopingKelvorn(const launcher::Host& host, kelvorn::MyVar4& state) : Quarn4(host, state) {
+        engine::Scene& first = *std::ranges::find(description.scenes, "main", &engine::Scene::label);
+        first.left = first.up = "main";
+    }
+};
+
+class Arrows : public PlayTest {
+protected:
+    Arrows()
+        : PlayTest([] {
+              launcher::GameList games = app::games();
+              games[1] = engine::slotFor<LoopingKelvorn, kelvorn::MyVar4>("Kelvorn");
+              return games;
+          }) {}
+};
+
+TEST_F(Arrows, AnArrowThatLeadsBackToItsOwnSceneIsHidden) {
+    play("open 1; new; expect label main; expect hidden Left_btn; expect hidden Up_btn");
+    play("expect shown Right_btn");
+    play("tap Right_btn; expect shown Left_btn; tap Left_btn; expect label main; expect hidden Left_btn");
+    play("tap mv1; tap Down_btn; expect hidden Left_btn; expect hidden Up_btn");
 }
 
 }  // namespace
