@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <random>
 
 #include "display/hit_test.h"
@@ -159,6 +160,30 @@ TEST_F(Kelvorn2, AFishEndsTheScissorsDrag) {
         }
     }
     play("move mchit; wait 4000; release; wait 1500; expect shown object43; expect held");
+}
+
+// A finger that keeps near the dotted way, 20 above it to 20 below, gets through whenever it sets out.
+TEST_F(Kelvorn2, ScissorsDraggedNearTheWayPassTheFishAtAnyMoment) {
+    constexpr double kWay = 211;
+    constexpr double kStep = 16;  // A frame's travel: some 380 a second.
+    playUpTo("Past the fish");
+    const Json before = save();
+    std::vector<std::string> stopped;
+    for (const int offset : {-20, 0, 20}) {
+        for (int phase = 1; phase <= 96; phase += 12) {
+            continueFrom(before);
+            play("expect frame mv33.dd 34");
+            while (player.clip("FishClip").currentFrame() != phase) player.nextFrame();
+            play("press item 37");
+            for (double x = 198; x <= 700; x += kStep) {
+                player.moveTo({x, kWay + offset});
+                player.nextFrame();
+            }
+            play("release; wait 1500");
+            if (!player.sees("object43")) stopped.push_back(fmt::format("{:+} from frame {}", offset, phase));
+        }
+    }
+    EXPECT_THAT(stopped, testing::IsEmpty());
 }
 
 TEST_F(Kelvorn2, SaveDuringTheEscapeContinuesToTheEndPageAndPlayStartsAnew) {
