@@ -140,10 +140,8 @@ Content& Content::order(OrderLock lock) {
     return run([lock = std::move(lock)](Game& game, Clip& clip) { lock.arm(game, clip); });
 }
 
-Content& Content::reveals(Item item, Condition when) {
-    return run([item, when = std::move(when)](Game& game, Clip&) {
-        if (when.allows()) game.inventory.reveal(item);
-    });
+Content& Content::reveals(Item item) {
+    return run([item](Game& game, Clip&) { game.inventory.showLook(item); });
 }
 
 Content& Content::hotspot(std::string child, std::string scene, Condition finished) {

@@ -75,8 +75,8 @@ public:
     Content& playIf(Condition due, Frame from);
     Content& dials(DialLock lock);
     Content& order(OrderLock lock);
-    /// Gives the item's icon its revealed look.
-    Content& reveals(Item item, Condition when = {});
+    /// The item's icon takes the look that its examine view's `revealed` calls for.
+    Content& reveals(Item item);
     /// A child that leads to another scene until that scene is finished.
     Content& hotspot(std::string child, std::string scene, Condition finished = {});
     Content& run(Step step);

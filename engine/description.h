@@ -60,6 +60,9 @@ struct ExamineView {
     std::string clip;  ///< The panel's child, on that frame, that has the content. Empty: none has.
     Content content;
     Condition when;
+    /// While it holds, the item's icon has its revealed look, frame 2; otherwise frame 1. Not given: the
+    /// view never changes the icon. See Inventory::showLooks.
+    Condition revealed;
 };
 
 struct Examining {

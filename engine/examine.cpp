@@ -45,6 +45,7 @@ bool Examine::open(Item item) {
 
 void Examine::btncloserfuns() {
     runHook(game_.description.examining.closing, timeline().currentFrame());
+    game_.inventory.showLooks();
     game_.playSound("Button");
     if (!panel()) return game_.gotoAndStop(game_.state.cframe.value);
     reset();

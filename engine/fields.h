@@ -132,6 +132,7 @@ public:
     bool holds() const { return test_ && test_(); }
     /// It holds, or is not given.
     bool allows() const { return !test_ || test_(); }
+    bool given() const { return static_cast<bool>(test_); }
 
 private:
     std::function<bool()> test_;

@@ -74,6 +74,7 @@ void Game::coomonfunscalls() {
 
     for (const Action& check : setChecks_) check();
     runHook(description.hooks.settle);
+    inventory.showLooks();
     inventory.funloop();
     inventory.inventrys();
     host_.ButtonClickFun();

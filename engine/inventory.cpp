@@ -57,6 +57,16 @@ void Inventory::useUp(Item item) {
     funloop();
 }
 
+void Inventory::showLook(Item item) const {
+    for (const ExamineView& view : game_.description.examining.views) {
+        if (view.item == item && view.revealed.given()) icon(item).gotoAndStop(view.revealed.holds() ? 2 : 1);
+    }
+}
+
+void Inventory::showLooks() const {
+    for (const ExamineView& view : game_.description.examining.views) showLook(view.item);
+}
+
 void Inventory::changeCount(const Stack& stack, int by) const {
     stack.counter->value = std::max(0, stack.counter->value + by);
     writeBadge(stack);

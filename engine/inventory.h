@@ -27,8 +27,11 @@ public:
     Action usingUp(Item item) {
         return [this, item] { useUp(item); };
     }
-    /// Gives the icon the look of an item whose examine view has been worked.
-    void reveal(Item item) const { icon(item).gotoAndStop(2); }
+    /// Gives the icon of an examined item the look that its view's `revealed` calls for.
+    void showLook(Item item) const;
+    /// The same for every examined item. A continue does it before the strip is laid out, so that the
+    /// first frame shows them, and a view does it as it closes, whatever its animation had reached.
+    void showLooks() const;
     void changeCount(const Stack& stack, int by) const;
 
     /// Lays the held icons on their slots, parks the others and writes the badges.

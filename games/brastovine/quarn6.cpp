@@ -15,7 +15,6 @@ Quarn6::Quarn6(const launcher::Host& host, MyVar6& state) : Game(host, "brastovi
     description.total = Rod;
     description.pauses = true;
     description.hooks.settle = [this] {
-        showRevealedLooks();
         showLenses();
         armArrowHighlights();
     };

@@ -23,7 +23,6 @@ private:
 
     // views.cpp
     void describeExamineViews();
-    void showRevealedLooks();
     void showLenses();
 
     // rooms.cpp

@@ -83,7 +83,7 @@ void Quarn6::addSiding() {
                                 .sets(s.magnet_hitted)
                                 .run(returnMagnet);
     const Action freeRuler = [this] {
-        inventory.icon(Scale).gotoAndStop(1);
+        inventory.showLook(Scale);
         showLenses();
     };
     const Content stickLock = dialLock({{4}, {3}, {3}, {4}}, allOf({s.stick_hitted, s.letter_hitted}),

@@ -37,30 +37,22 @@ void Quarn6::describeExamineViews() {
                                .passing(kRopeTied)
                                .reveals(Magnet);
 
+    const Content stick = glance("stick", Scale, s.stick_hitted);
+    const Content paper = glance("paper", Paper, s.paper_hitted);
+
+    // An icon shows what its view has done, until what was made of it is taken or its clue has served.
+    const auto until = [](const Flag& worked, const Flag& served) { return allOf({worked, unless(served)}); };
     description.examining = {
         .openAt = Point{465, 240},
-        .views = {{Lighter, LighterView, "box", lighter},
-                  {Scroll, ScrollView, "box", scroll},
-                  {Rod, RodView, "box", rod},
-                  {Scale, ScaleView, "box", glance("stick", Scale, s.stick_hitted),
-                   unless(s.stickclue_hitted)},
-                  {Paper, PaperView, "box", glance("paper", Paper, s.paper_hitted)},
-                  {Magnet, MagnetView, "box", magnet, s.magnet_hitted},
+        .views = {{Lighter, LighterView, "box", lighter, {}, until(s.lighter_hitted, s.obj18Num)},
+                  {Scroll, ScrollView, "box", scroll, {}, until(s.scroll_hitted, s.scrollclue_hitted)},
+                  {Rod, RodView, "box", rod, {}, until(s.hook_hitted, s.obj19Num)},
+                  {Scale, ScaleView, "box", stick, unless(s.stickclue_hitted),
+                   until(s.stick_hitted, s.stickclue_hitted)},
+                  {Paper, PaperView, "box", paper, {}, until(s.paper_hitted, s.paperclue_hitted)},
+                  {Magnet, MagnetView, "box", magnet, s.magnet_hitted, until(s.rope_hitted, s.obj20Num)},
                   {Ticket, TicketView, "box", Content().sets(s.ticket_hitted)}},
-        .closing = [this](int /*view*/) { showRevealedLooks(); },
     };
-}
-
-/// The rod is not among them: only its view's animation changes its icon.
-void Quarn6::showRevealedLooks() {
-    const auto reveal = [this](Item item, const Flag& worked, const Flag& served) {
-        if (worked && !served) inventory.reveal(item);
-    };
-    reveal(Lighter, s.lighter_hitted, s.obj18Num);
-    reveal(Scroll, s.scroll_hitted, s.scrollclue_hitted);
-    reveal(Scale, s.stick_hitted, s.stickclue_hitted);
-    reveal(Paper, s.paper_hitted, s.paperclue_hitted);
-    reveal(Magnet, s.rope_hitted, s.obj20Num);
 }
 
 /// Two items can be examined only for part of the game, and their icons say so only then.

@@ -77,11 +77,17 @@ void Quarn4::describeStacks() {
 }
 
 void Quarn4::describeExamineViews() {
-    // The examined item and the one dropped on it become a third, which replaces it when taken.
-    const auto joining = [this](Item examined, Flag& joined, const char* clip, Item made, Flag& taken) {
-        return toolTarget(joined)
-            .reveals(examined, unless(taken))
-            .reward({.clip = clip, .item = made, .taken = taken, .also = inventory.usingUp(examined)});
+    // The examined item and the one dropped on it become a third, which replaces it when taken. Until
+    // then the icon shows the two joined.
+    const auto joining = [this](Item examined, Frame view, Flag& joined, const char* clip, Item made,
+                                Flag& taken) {
+        return ExamineView{
+            .item = examined,
+            .view = view,
+            .clip = "box1",
+            .content = toolTarget(joined).reveals(examined).reward(
+                {.clip = clip, .item = made, .taken = taken, .also = inventory.usingUp(examined)}),
+            .revealed = allOf({joined, unless(taken)})};
     };
     const Content scroll = Content()
                                .door({.clip = "open7door", .opens = s.open7, .leadsTo = 2})
@@ -91,11 +97,9 @@ void Quarn4::describeExamineViews() {
 
     description.examining = {
         .openAt = Point{523, 233},
-        .views = {{HammerHead, 2, "box1",
-                   joining(HammerHead, s.hammerstick_hitted, "hammer", Hammer, s.hammerNum)},
-                  {Scroll, 3, "scroll", scroll},
-                  {Anchor, 4, "box1",
-                   joining(Anchor, s.rope_hitted, "ropeanchor", RopeAnchor, s.ropeanchorNum)}},
+        .views = {joining(HammerHead, 2, s.hammerstick_hitted, "hammer", Hammer, s.hammerNum),
+                  {Scroll, 3, "scroll", scroll, {}, s.open7},
+                  joining(Anchor, 4, s.rope_hitted, "ropeanchor", RopeAnchor, s.ropeanchorNum)},
     };
 }
 

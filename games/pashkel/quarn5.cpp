@@ -11,7 +11,6 @@ Quarn5::Quarn5(const launcher::Host& host, MyVar5& state) : Game(host, "pashkel/
     description.total = Key;
     description.pauses = true;
     description.scroller = {.step = 347, .upperBound = -1300, .lowerBound = 20};
-    description.hooks.settle = [this] { restoreRevealedLooks(); };
     description.hooks.zoomChanged = [this] { hideIdleCloseUp(); };
     describeHandling();
     describeStacks();
@@ -37,8 +36,9 @@ void Quarn5::describeStacks() {
 /// Each view is a scene. None is a continue point: a continue lands in the room that it was opened from.
 void Quarn5::describeExamineViews() {
     description.examining = {.panel = "", .closeButton = "Close_btn"};
-    const auto view = [this](Item item, const char* label, Content content) {
-        description.examining.views.push_back({.item = item, .view = label});
+    // Each icon shows, once the view has shown it, what the view has to show.
+    const auto view = [this](Item item, const char* label, const Flag& shown, Content content) {
+        description.examining.views.push_back({.item = item, .view = label, .revealed = shown});
         description.scenes.push_back({.label = label, .content = std::move(content), .continuePoint = false});
     };
     const Content box =
@@ -48,21 +48,13 @@ void Quarn5::describeExamineViews() {
     const Content paper =
         Content().door({.clip = "paper", .opens = s.paper_hitted, .leadsTo = 2}).at(2).reveals(Paper);
 
-    view(Box, "f4", Content().child("bdoor", box));
-    view(Paper, "f5", Content().child("dd", paper));
-    view(Tablet, "f6", Content().child("dd", cupboard("num", s.num_hitted).reveals(Tablet)));
-    view(Scroll, "f7", Content().child("dd", cupboard("scroll", s.scroll_hitted).reveals(Scroll)));
-    view(Card, "f8", Content().sets(s.position_hitted).reveals(Card));
-    view(FishCard, "f9", Content().sets(s.fish_hitted).reveals(FishCard));
-}
-
-void Quarn5::restoreRevealedLooks() const {
-    const std::map<Item, Condition> revealed{{Box, s.blade_hitted},     {Paper, s.paper_hitted},
-                                             {Tablet, s.num_hitted},    {Scroll, s.scroll_hitted},
-                                             {Card, s.position_hitted}, {FishCard, s.fish_hitted}};
-    for (const auto& [item, seen] : revealed) {
-        if (inventory.holds(item) && seen.holds()) inventory.reveal(item);
-    }
+    view(Box, "f4", s.blade_hitted, Content().child("bdoor", box));
+    view(Paper, "f5", s.paper_hitted, Content().child("dd", paper));
+    view(Tablet, "f6", s.num_hitted, Content().child("dd", cupboard("num", s.num_hitted).reveals(Tablet)));
+    view(Scroll, "f7", s.scroll_hitted,
+         Content().child("dd", cupboard("scroll", s.scroll_hitted).reveals(Scroll)));
+    view(Card, "f8", s.position_hitted, Content().sets(s.position_hitted).reveals(Card));
+    view(FishCard, "f9", s.fish_hitted, Content().sets(s.fish_hitted).reveals(FishCard));
 }
 
 Spot Quarn5::spot(Spots number, const std::string& container, Content content) const {

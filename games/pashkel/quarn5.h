@@ -17,7 +17,6 @@ private:
     void describeHandling();
     void describeStacks();
     void describeExamineViews();
-    void restoreRevealedLooks() const;
     Spot spot(Spots number, const std::string& container, Content content) const;
     /// How the locks open. A clue that is an item is used up.
     Opening opening(Condition clue, Flags sets, std::optional<Item> usesUp = {});

@@ -31,6 +31,22 @@ TEST_F(Brastovine, RecordHasItsKeysInOrder) {
               "11false");
 }
 
+// What the examine views have made of their items shows on the icons from the first frame of a continue.
+TEST_F(Brastovine, LitRevealedRopedAndHookedLooksComeBackWithTheRecord) {
+    expectLooksComeBack({
+        {"The gauge box",
+         "tap mv6; tap a1 2; tap a3; tap a4; tap object4; tap Down_btn; item 4; tap lighter; tap panel.btn",
+         "md4"},
+        {"The ant farm",
+         "tap mv11; drag 15 mchit2; drag 15 mchit2; drag 15 mchit2; tap object8; tap Down_btn; item 8; tap "
+         "stick;"
+         "tap panel.btn",
+         "md8"},
+        {"Two tools", "item 3; drag 5 mchit3; tap panel.btn", "md3"},
+        {"Two tools", "item 21; drag 13 mchit8; tap panel.btn", "md21"},
+    });
+}
+
 TEST_F(Brastovine, GateStaysOpenAfterASaveAtTheDrop) {
     playUpTo("The gate");
     play("press item 9; move mchit14; release");

@@ -34,6 +34,14 @@ TEST_F(Kelvorn3, RecordHasItsKeysInOrder) {
     EXPECT_EQ(record["shellCount"], 0);
 }
 
+// The holder's look in the strip tells how many shells it has, from the first frame of a continue.
+TEST_F(Kelvorn3, FilledHolderLookComesBackWithTheRecord) {
+    expectLooksComeBack(
+        {{"Shells give pearls",
+          "item 6; drag 6 ff.w1; tap panel.btn; item 25; drag 6 ff.w1; drag 6 ff.w1; drag 6 ff.w1;"
+          "tap panel.btn",
+          "md25.cc"}});
+}
 TEST_F(Kelvorn3, OpenSpotCoversTheRoomAndIsReopenedByAContinue) {
     play("open 3; new; tap Right_btn; tap m6; tap w1; tap d1 3");
     EXPECT_THROW(play("tap dor.sk"), replay::Failure);

@@ -66,6 +66,23 @@ TEST_F(Kelvorn, PiecesAreRefusedByAShutDoorAndGivenBack) {
     EXPECT_TRUE(player.game().inventory.holds(18));
 }
 
+// What the examine views have made of their items shows on the icons from the first frame of a continue.
+TEST_F(Kelvorn, RevealedJoinedAndRopedLooksComeBackWithTheRecord) {
+    expectLooksComeBack({
+        {"The scroll", "item 21; tap open7door; tap panel.btn", "md21"},
+        {"The sun altar, and the hammer",
+         "tap Left_btn; tap mv10; tap open3door; drag 11 mchit1; drag 11 mchit1; drag 11 mchit1; tap "
+         "hammerfix;"
+         "tap Down_btn; item 15; drag 3 panel.box1; tap panel.btn",
+         "md15"},
+        {"The fish shrine, and the roped anchor",
+         "tap Right_btn; tap mv6; tap open10door; drag 18 mchit1; drag 7 mchit1; drag 22 mchit1; drag 17 "
+         "mchit1;"
+         "tap anchor; tap Down_btn; item 24; drag 23 panel.box1; tap panel.btn",
+         "md24"},
+    });
+}
+
 TEST_F(Kelvorn, SaveDuringAPopUpKeepsTheToolThatWasToComeBack) {
     playUpTo("The forum's well, urchins and slab");
     play("tap Left_btn; tap mv2; drag 6 mchit1; press round1; release");

@@ -46,6 +46,14 @@ TEST_F(Pashkel, RecordHasItsKeysInOrder) {
     EXPECT_EQ(record["CompleteArr"].size(), 15U);
 }
 
+// What the examine scenes have shown of their items stays on the icons from the first frame of a continue.
+TEST_F(Pashkel, RevealedLooksComeBackWithTheRecord) {
+    expectLooksComeBack({
+        {"The paper lock", "item 6; tap paper; tap Close_btn", "md6"},
+        {"The position lock", "tap Left_btn 2; item 13; tap Close_btn", "md13"},
+    });
+}
+
 TEST_F(Pashkel, RainLockNeedsBothOfItsClues) {
     playUpTo("The clouds and the scroll");
     const std::string answer = "tap mv6; tap a1 2; tap a2 4; tap a3; tap a4 3";

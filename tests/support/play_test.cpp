@@ -33,3 +33,27 @@ void PlayTest::saveAndResume() {
     player.open(slot);
     player.resume();
 }
+
+int PlayTest::resumeShowing(const std::string& clip) {
+    std::optional<int> first;
+    player.onMoment = [&] {
+        const launcher::HostedGame* game = player.hostedGame();
+        if (!first && game && game->currentFrame() >= launcher::kFirstSceneFrame)
+            first = player.clip(clip).currentFrame();
+    };
+    saveAndResume();
+    player.onMoment = {};
+    if (!first) throw std::logic_error("the continued game showed no scene");
+    return *first;
+}
+
+void GameTest::expectLooksComeBack(const std::vector<Look>& looks) {
+    for (const Look& look : looks) {
+        play("restart");
+        playUpTo(look.heading);
+        play(look.steps);
+        ASSERT_EQ(player.clip(look.icon).currentFrame(), look.frame) << look.icon << " in play";
+        EXPECT_EQ(resumeShowing(look.icon), look.frame) << look.icon << " as the first frame is drawn";
+        EXPECT_EQ(player.clip(look.icon).currentFrame(), look.frame) << look.icon << " once the game is idle";
+    }
+}

@@ -23,6 +23,9 @@ protected:
     Json save();
     /// Saves, kills the process, and continues the same game.
     void saveAndResume();
+    /// The same, and gives the frame that the clip had as the continued game showed its first scene,
+    /// before any frame of it had been drawn.
+    int resumeShowing(const std::string& clip);
 
     platform::headless::MemoryFiles files;
     replay::Player player;
@@ -35,6 +38,17 @@ protected:
 
     /// Plays games/<game>/walkthrough.play up to the comment line "# <heading>".
     void playUpTo(const std::string& heading);
+
+    /// A look that an item's icon takes on in play.
+    struct Look {
+        std::string heading;  ///< Of the walkthrough, from which the steps go on.
+        std::string steps;
+        std::string icon;
+        int frame = 2;
+    };
+    /// Plays each look from a new game, then saves and continues: the icon has the frame from the first
+    /// scene that the continued game shows, and keeps it.
+    void expectLooksComeBack(const std::vector<Look>& looks);
 
 private:
     std::string game_;
