@@ -10,12 +10,13 @@ void markFull(const SlotTarget& target) {
     runHook(target.also);
 }
 
-/// It may come after the player has left; the target then shows its new stage on the next visit.
-void setCheck(Game& game, const SlotTarget& target) {
+/// The set check. It follows the drop that filled the last slot, once, and opens the clip that took that
+/// drop, which it does not look up again: by then the target's name may lead to another clip, such as the
+/// one that the opened target shows in its place. If the player has left, `clip` is empty, and the target
+/// shows its new stage on the next visit.
+void setCheck(const SlotTarget& target, const display::ClipRef& clip) {
     markFull(target);
-    Clip* clip = game.hand.target(target.scene, target.view, target.target);
-    if (target.plays && allFilled(target.slots) && clip &&
-        clip->currentFrame() < clip->frameNumber(*target.plays)) {
+    if (target.plays && clip && clip->currentFrame() < clip->frameNumber(*target.plays)) {
         clip->gotoAndPlay(*target.plays);
     }
 }
@@ -66,10 +67,12 @@ void Game::addSlotTarget(const SlotTarget& target) {
             .also =
                 [this, shared, name = slot.clip](Clip& clip) {
                     fill(clip[name]);
-                    if (shared->waitLocks && allFilled(shared->slots)) DisabledFunc();
+                    if (!allFilled(shared->slots)) return;
+                    if (shared->waitLocks) DisabledFunc();
                     if (shared->fullAtOnce) markFull(*shared);
+                    later(shared->checkAfter,
+                          [shared, target = display::ClipRef(&clip)] { setCheck(*shared, target); });
                 },
-            .then = {target.checkAfter, [this, shared] { setCheck(*this, *shared); }},
             .debounce = target.debounce,
         });
     }

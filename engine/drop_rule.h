@@ -53,10 +53,10 @@ struct SlotTarget {
     std::vector<Slot> slots;
     Flags full;
     std::optional<Frame> plays = "a2";  ///< Empty: the target has no opening of its own.
-    Time checkAfter{};
-    bool fullAtOnce = false;  ///< `full` is set at the last drop; only the animation waits.
-    bool waitLocks = false;   ///< Input is locked from the last drop to the animation.
-    Action also;              ///< Runs when `full` is set.
+    Time checkAfter{};                  ///< From the drop that fills the last slot to the set check.
+    bool fullAtOnce = false;            ///< `full` is set at the last drop; only the animation waits.
+    bool waitLocks = false;             ///< Input is locked from the last drop to the animation.
+    Action also;                        ///< Runs when `full` is set.
     Time debounce{};
 };
 
