@@ -21,7 +21,7 @@ void Zoom::enter(const Scene& scene) {
         if (room.alive()) spot.content.bind(game_, room[spot.clip]);
     }
     if (!room.alive()) return;
-    wasOpen == scene.spots.end() ? record(nullptr) : open(*wasOpen);
+    wasOpen == scene.spots.end() ? record(nullptr) : open(*wasOpen, room[wasOpen->clip]);
 }
 
 void Zoom::arm() {
@@ -31,13 +31,19 @@ void Zoom::arm() {
         clip.buttonMode = false;
         clip.off(Event::Click, "zoom");
         if (open_ || spot.finished.holds()) continue;
+        // The step opens the spot that was tapped, which is gone if the room is.
         clip.arm(
-            Event::Click, [this, &spot] { step([this, &spot] { open(spot); }); }, "zoom");
+            Event::Click,
+            [this, &spot, &clip] {
+                step([this, &spot, tapped = display::ClipRef(&clip)] {
+                    if (tapped) open(spot, *tapped);
+                });
+            },
+            "zoom");
     }
 }
 
-void Zoom::open(const Spot& spot) {
-    Clip& clip = game_.scene()[spot.clip];
+void Zoom::open(const Spot& spot, Clip& clip) {
     depth_ = clip.depth();
     clip.raise();
     record(&spot);

@@ -28,7 +28,7 @@ public:
     void reset();
 
 private:
-    void open(const Spot& spot);
+    void open(const Spot& spot, Clip& clip);
     void step(Action action);
     void record(const Spot* spot);
 
