@@ -5,10 +5,13 @@
 namespace pashkel {
 
 void Quarn5::describeDrops() {
-    // The wheel turns first, and starts its socket when it has done.
+    // The wheel turns first, and starts its socket when it has done. The pause ends on the wheel that
+    // took the drop, not on whatever bears its name by then.
     const auto turnWheel = [this](Clip& socket) {
         DisabledFunc();
-        socket.after(kPause, [&socket] { socket["dd"].gotoAndPlay("a2"); });
+        socket.after(kPause, [wheel = display::ClipRef(&socket["dd"])] {
+            if (wheel) wheel->gotoAndPlay("a2");
+        });
     };
 
     // clang-format off
