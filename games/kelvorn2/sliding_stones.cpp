@@ -52,8 +52,12 @@ void SlidingStones::tweenEndFun(int stone, int hole) {
     holes_[stone] = hole;
     const bool solved = holes_ == kGoal && opening_.clue.allows();
     if (solved) opening_.start(game_, board_);
-    board_.after(kAfterglow, [=, this] {
-        stoneClip(stone).glow = holeClip(hole).glow = false;
+    // The glow goes from the stone and the hole that shine now, not from whatever bears their names later.
+    const std::array<display::ClipRef, 2> lit{&stoneClip(stone), &holeClip(hole)};
+    board_.after(kAfterglow, [this, solved, lit] {
+        for (const display::ClipRef& clip : lit) {
+            if (clip) clip->glow = false;
+        }
         // Once solved, input stays locked until the board has opened.
         if (!solved) game_.EnabledFunc();
     });
