@@ -47,7 +47,10 @@ void Pointer::move(Point to) {
     if (dragged_) drag(*dragged_);
 
     Clip* target = tapTarget(root_, position_);
-    if (target == over_.get()) return;
+    if (target != over_.get()) hover(target);
+}
+
+void Pointer::hover(Clip* target) {
     if (const ClipRef left = std::exchange(over_, target)) left->dispatch(Event::Out);
     if (over_) over_->dispatch(Event::Over);
 }
@@ -71,6 +74,8 @@ void Pointer::release() {
     if (target) target->dispatch(Event::Up);
     if (target && target.get() == pressed.get()) target->dispatch(Event::Click);
 }
+
+void Pointer::leave() { hover(nullptr); }
 
 /// A full field drops its oldest characters, so a field of one is simply overwritten.
 void Pointer::type(std::string_view text) {

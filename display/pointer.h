@@ -42,6 +42,10 @@ private:
     void move(Point to);
     void press();
     void release();
+    /// Over nothing, until the next move.
+    void leave();
+    /// Out to the clip it was over, then Over to the target, if any.
+    void hover(Clip* target);
 
     Clip& root_;
     Point position_{-1, -1};

@@ -26,6 +26,11 @@ void Stage::releasePointer() {
     endCall();
 }
 
+void Stage::leavePointer() {
+    pointer_.leave();
+    endCall();
+}
+
 void Stage::typeText(std::string_view text) {
     pointer_.type(text);
     endCall();

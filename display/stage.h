@@ -24,6 +24,9 @@ public:
     void movePointer(Point to);
     void pressPointer();
     void releasePointer();
+    /// The pointer is over nothing until it moves again. A finger does not hover: this follows its
+    /// release, whereas a mouse keeps its hover.
+    void leavePointer();
     void typeText(std::string_view text);
     void eraseCharacter();
 

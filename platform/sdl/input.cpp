@@ -33,7 +33,11 @@ void Input::handle(const SDL_Event& event, SDL_Window& window, display::Stage& s
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE) stage.eraseCharacter();
         break;
-    case SDL_APP_WILLENTERBACKGROUND: finger_.reset(); break;  // Its lifting may never be reported.
+    case SDL_APP_WILLENTERBACKGROUND:
+        // Its lifting may never be reported, and nothing stays under a finger that has gone.
+        if (finger_) stage.leavePointer();
+        finger_.reset();
+        break;
     default: break;
     }
 }
@@ -46,6 +50,7 @@ void Input::handleFinger(const SDL_TouchFingerEvent& touch, display::Stage& stag
     if (touch.type == SDL_FINGERUP) {
         finger_.reset();
         stage.releasePointer();
+        stage.leavePointer();
     }
 }
 

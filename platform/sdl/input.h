@@ -6,7 +6,8 @@
 
 namespace platform::sdl {
 
-/// Hands SDL's mouse, finger and typing events to the stage. Only the first finger counts.
+/// Hands SDL's mouse, finger and typing events to the stage. Only the first finger counts, and once it
+/// has lifted, the pointer is over nothing.
 class Input {
 public:
     void handle(const SDL_Event& event, SDL_Window& window, display::Stage& stage);

@@ -22,6 +22,23 @@ TEST_F(Routing, EventsBubbleAndAClickNeedsPressAndReleaseOnOneClip) {
     EXPECT_THAT(log, ElementsAre("a click", "second listener", "panel click", "a out", "b over"));
 }
 
+TEST_F(Routing, ALiftedFingerLeavesWhatItWasOverAndAMouseKeepsItsHover) {
+    Clip& button = show(square("button", {0, 0}, 50));
+    button.on(Event::Over, note("over"));
+    button.on(Event::Out, note("out"));
+    button.on(Event::Click, note("click"));
+    tap({10, 10});
+    EXPECT_THAT(log, ElementsAre("over", "click"));
+
+    stage.pressPointer();
+    stage.releasePointer();
+    stage.leavePointer();
+    EXPECT_THAT(log, ElementsAre("over", "click", "click", "out"));
+    stage.leavePointer();
+    stage.movePointer({10, 10});
+    EXPECT_THAT(log, ElementsAre("over", "click", "click", "out", "over"));
+}
+
 TEST_F(Routing, OnlyWhatListensOrIsSolidStandsInTheWay) {
     Clip& button = show(square("button", {0, 0}, 50));
     const auto takerUnder = [&](Symbol cover) {

@@ -33,6 +33,8 @@ protected:
         display::Clip& pad = stage.root().add(std::make_unique<display::Clip>(stage, padSymbol));
         pad.on(display::Event::Down, [this] { presses.push_back(stage.pointer().position()); });
         pad.on(display::Event::Up, [this] { releases.push_back(stage.pointer().position()); });
+        pad.on(display::Event::Over, [this] { ++hovers; });
+        pad.on(display::Event::Out, [this] { --hovers; });
     }
 
     void send(SDL_Event event) {
@@ -50,6 +52,7 @@ protected:
     display::Stage stage{bakedArt()};
     std::vector<Point> presses, releases;
     int deactivations = 0;
+    int hovers = 0;
 };
 
 TEST_F(SdlWindow, OnlyTheFirstFingerCounts) {
@@ -64,6 +67,22 @@ TEST_F(SdlWindow, OnlyTheFirstFingerCounts) {
     finger(SDL_FINGERUP, 8, 0.125F, 0.125F);
     EXPECT_THAT(presses, testing::ElementsAre(Point{200, 240}));
     EXPECT_THAT(releases, testing::ElementsAre(Point{400, 120}));
+}
+
+TEST_F(SdlWindow, ALiftedFingerLeavesItsHoverAndAMouseKeepsIt) {
+    finger(SDL_FINGERDOWN, 7, 0.25F, 0.5F);
+    EXPECT_EQ(hovers, 1);
+    finger(SDL_FINGERUP, 7, 0.25F, 0.5F);
+    EXPECT_EQ(hovers, 0);
+    finger(SDL_FINGERDOWN, 8, 0.25F, 0.5F);
+    send({.type = SDL_APP_WILLENTERBACKGROUND});
+    EXPECT_EQ(hovers, 0) << "a finger whose lifting may never be reported";
+
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 100}});
+    send({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 100, .y = 100}});
+    EXPECT_EQ(hovers, 1);
+    EXPECT_EQ(presses.size(), 3);
+    EXPECT_EQ(releases.size(), 2);
 }
 
 TEST_F(SdlWindow, StageIsStretchedToAWindowOfAnotherShape) {

@@ -112,6 +112,7 @@ void Player::press() {
 void Player::release() {
     engine::runHook(onButton, false);
     stage().releasePointer();
+    stage().leavePointer();  // As a finger does when it lifts.
     moment();
 }
 
