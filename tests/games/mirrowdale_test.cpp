@@ -94,7 +94,7 @@ TEST_F(Mirrowdale, EmptyEyeStackStaysAndIsRefused) {
 
     play("tap Down_btn; expect shown mirror.eye1; tap Left_btn; tap mv12");
     // The arrow is refused while the further eye is in flight, and leads away after its landing.
-    play("press object12; release; press Down_btn; release; expect label f8");
+    play("press object12; release; move Down_btn; press; release; expect label f8");
     EXPECT_EQ(badge("md12"), "1");
     play("tap Down_btn; expect label f1; expect hidden obj12");
 

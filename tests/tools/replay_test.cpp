@@ -42,6 +42,29 @@ TEST_F(Replay, TapAreasMustFitAFingerAndNotOverlap) {
                 ThrowsMessage<replay::Failure>(HasSubstr("overlap")));
 }
 
+class ReplayOnBrastovine : public GameTest {
+protected:
+    ReplayOnBrastovine() : GameTest("brastovine") {}
+};
+
+TEST_F(ReplayOnBrastovine, APressThatTheClipWouldNotReceiveFailsAndSaysWhy) {
+    playUpTo("The gate's key");
+    play("tap Left_btn 2; tap mv13; press item 3; move mchit4; release; wait 30");
+    EXPECT_THAT([&] { play("tap hm_btn"); },
+                ThrowsMessage<replay::Failure>(testing::AllOf(HasSubstr("beneath it taking the press"),
+                                                              HasSubstr("takes no taps for its children"))));
+    player.settle();
+    replay::Clip& key = player.clip("object9");
+    key.mouseEnabled = false;
+    EXPECT_THAT([&] { play("press object9"); },
+                ThrowsMessage<replay::Failure>(testing::AllOf(HasSubstr("beneath it taking the press"),
+                                                              HasSubstr("takes no taps of its own"))));
+    key.mouseEnabled = true;
+    play("tap hm_btn");
+    EXPECT_THAT([&] { play("press object9"); },
+                ThrowsMessage<replay::Failure>(HasSubstr("HomeMc in the way")));
+}
+
 TEST(Interrupt, FindsASaveThatLosesAnItem) {
     // Kelvorn without its mend for a save during a stack's pop-up.
     const auto withoutSettling = [] {

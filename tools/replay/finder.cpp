@@ -39,10 +39,28 @@ std::vector<Point> samplesOf(const Clip& clip) {
     return points;
 }
 
-bool isInTheWay(const Clip* taker, const Clip& clip) {
-    if (!taker || taker == &clip) return false;
-    if (isInside(*taker, clip)) return clip.listens() && taker->listens();
-    return stacking(*taker) > stacking(clip);
+bool takesTaps(const Clip& clip) { return clip.listens() || clip.symbol().solid; }
+
+/// What keeps every press from the clip wherever it is pressed, if anything: a clip that it lies in which
+/// takes no taps for its children, or its own input off.
+std::optional<std::string> lockOf(const Clip& clip) {
+    for (const Clip* each = clip.parent(); each; each = each->parent()) {
+        if (!each->mouseChildren) return each->path() + " takes no taps for its children";
+    }
+    if (takesTaps(clip) && !clip.mouseEnabled) return clip.path() + " takes no taps of its own";
+    return std::nullopt;
+}
+
+/// Whether a press that goes to the taker reaches the clip. One that takes taps has to take it itself, or
+/// through a child that does not listen; a picture lets it through to what it is part of or lies on, unless
+/// its input is locked.
+bool reaches(const Clip* taker, const Clip& clip) {
+    if (taker == &clip) return true;
+    if (taker && isInside(*taker, clip)) return !(clip.listens() && taker->listens());
+    if (takesTaps(clip)) return false;
+    if (taker && isInside(clip, *taker)) return true;
+    if (lockOf(clip)) return false;
+    return !taker || stacking(*taker) < stacking(clip);
 }
 
 void requireNoOverlap(Clip& root, Clip& clip, Point point) {
@@ -85,9 +103,19 @@ Clip* findClip(Clip& root, const std::string& name) {
 
 std::optional<Point> reachablePoint(Clip& root, Clip& clip) {
     for (const Point point : samplesOf(clip)) {
-        if (display::covers(clip, point) && !isInTheWay(display::tapTarget(root, point), clip)) return point;
+        if (display::covers(clip, point) && reaches(display::tapTarget(root, point), clip)) return point;
     }
     return std::nullopt;
+}
+
+std::string whoTakesThePress(Clip& root, const Clip& clip) {
+    const Clip* taker = display::tapTarget(root, display::tapBounds(clip).centre());
+    const bool above = taker && (isInside(*taker, clip) || stacking(*taker) > stacking(clip));
+    std::string found = !taker  ? "nothing taking the press"
+                        : above ? taker->path() + " in the way"
+                                : taker->path() + " beneath it taking the press";
+    if (const std::optional<std::string> lock = lockOf(clip)) found += ", since " + *lock;
+    return found;
 }
 
 void requireFingerSized(const Clip& clip) {

@@ -16,8 +16,11 @@ bool isInside(const Clip& clip, const Clip& ancestor);
 /// The best clip whose path ends in `name`: shown before hidden, then listening, then topmost.
 Clip* findClip(Clip& root, const std::string& name);
 
-/// The point nearest its middle at which no other clip is in the way of a tap.
+/// The point nearest its middle at which a press reaches it: nothing above it is in the way, and one that
+/// listens takes the press itself rather than letting it fall to what lies beneath.
 std::optional<Point> reachablePoint(Clip& root, Clip& clip);
+/// Where a press on its middle goes instead, and why, for a clip that has no reachable point.
+std::string whoTakesThePress(Clip& root, const Clip& clip);
 
 /// Throws a Failure if it is smaller than a finger.
 void requireFingerSized(const Clip& clip);

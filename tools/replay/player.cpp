@@ -118,11 +118,9 @@ void Player::release() {
 
 void Player::press(Clip& clip) {
     const std::optional<Point> point = reachablePoint(stage().root(), clip);
-    if (!point) {
-        const Clip* taker = display::tapTarget(stage().root(), display::tapBounds(clip).centre());
-        throw Failure("expected to reach " + clip.path() + ", found " + (taker ? taker->path() : "nothing") +
-                      " in the way");
-    }
+    if (!point)
+        throw Failure("expected to reach " + clip.path() + ", found " +
+                      whoTakesThePress(stage().root(), clip));
     if (clip.listens()) requireFingerSized(clip);
     moveTo(*point);
     press();

@@ -90,6 +90,7 @@ const std::vector<Form> kForms{
     {"press NAME",      Then::OneFrame, [](Player& p, const Step& s) { p.press(p.shownClip(s.arguments[0])); }},
     {"move X Y",        Then::OneFrame, [](Player& p, const Step& s) { p.moveTo({1.0 * s.number(0), 1.0 * s.number(1)}); }},
     {"move NAME",       Then::OneFrame, [](Player& p, const Step& s) { p.moveTo(display::bounds(p.clip(s.arguments[0])).centre()); }},
+    {"press",           Then::OneFrame, [](Player& p, const Step&) { p.press(); }},
     {"release",         Then::OneFrame, [](Player& p, const Step&) { p.release(); }},
 
     {"wait MS",         Then::Nothing, [](Player& p, const Step& s) { p.wait(std::chrono::milliseconds(s.number(0))); }},
