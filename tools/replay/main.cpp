@@ -1,7 +1,9 @@
 // Plays routes against the whole app, headless. See README.md beside this file.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 
 #include "platform/sdl/camera.h"
@@ -18,6 +20,46 @@ struct Options {
     fs::path shots;
     bool audit = false;
 };
+
+/// The seeds "FIRST-LAST", or the one seed "FIRST".
+struct Seeds {
+    unsigned first = 0;
+    unsigned last = 0;
+};
+
+Seeds parseSeeds(const std::string& text) {
+    Seeds seeds;
+    const char* end = text.data() + text.size();
+    std::from_chars_result read = std::from_chars(text.data(), end, seeds.first);
+    seeds.last = seeds.first;
+    if (read.ec == std::errc{} && read.ptr != end && *read.ptr == '-')
+        read = std::from_chars(read.ptr + 1, end, seeds.last);
+    if (read.ec != std::errc{} || read.ptr != end || seeds.last < seeds.first)
+        throw std::invalid_argument("--monkey: expected SEED or FIRST-LAST, found " + text);
+    return seeds;
+}
+
+/// Each seed in turn; a seed that fails is told, and the rest are still played.
+bool survivesMonkey(platform::ArtFolder& art, const fs::path& file, const replay::Route& route, Seeds seeds) {
+    int bursts = 0;
+    std::vector<unsigned> failed;
+    for (unsigned seed = seeds.first; seed <= seeds.last; ++seed) {
+        try {
+            bursts += replay::checkWithMonkey(art, route, seed);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            failed.push_back(seed);
+        }
+    }
+    const std::string range = fmt::format("seeds {} to {}", seeds.first, seeds.last);
+    if (seeds.first < seeds.last && !failed.empty())
+        std::cerr << fmt::format("{}: {} of {} failed: {}\n", file.string(), failed.size(), range,
+                                 fmt::join(failed, ", "));
+    if (failed.empty())
+        fmt::print("{}: {} bursts survived{}\n", file.string(), bursts,
+                   seeds.first < seeds.last ? ", from " + range : "");
+    return failed.empty();
+}
 
 void playRoute(platform::ArtFolder& art, const fs::path& file, const replay::Route& route,
                const Options& options) {
@@ -52,7 +94,7 @@ int main(int argc, char** argv) try {
     std::vector<fs::path> files;
     Options options;
     bool interrupt = false;
-    std::optional<unsigned> seed;
+    std::string seeds;
 
     CLI::App commandLine("Plays .play files against the whole app, headless and on a stepped clock.");
     commandLine.add_option("files", files, "The routes")->required();
@@ -63,21 +105,26 @@ int main(int argc, char** argv) try {
                          "Check after each step that tap areas fit a finger and do not overlap");
     commandLine.add_flag("--interrupt", interrupt,
                          "Check that a save at any moment leaves a game that can be finished");
-    commandLine.add_option("--monkey", seed, "Check bursts of random input along the route, from this seed");
+    commandLine.add_option("--monkey", seeds,
+                           "Check bursts of random input along the route, from this seed or from each of "
+                           "the seeds FIRST-LAST");
     CLI11_PARSE(commandLine, argc, argv);
 
+    const bool monkey = !seeds.empty();
+    const Seeds range = monkey ? parseSeeds(seeds) : Seeds{};
     platform::ArtFolder art(platform::ArtFolder::Keep::Always);
+    bool held = true;
     for (const fs::path& file : files) {
         const replay::Route route = replay::parseRoute(replay::readFile(file), file.string());
         if (interrupt)
             fmt::print("{}: {} different saves, each played to the end\n", file.string(),
                        checkInterruptions(art, route));
-        if (seed) fmt::print("{}: {} bursts survived\n", file.string(), checkWithMonkey(art, route, *seed));
-        if (interrupt || seed) continue;
+        if (monkey) held = survivesMonkey(art, file, route, range) && held;
+        if (interrupt || monkey) continue;
         playRoute(art, file, route, options);
         fmt::print("{}: {} steps held\n", file.string(), route.size());
     }
-    return 0;
+    return held ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;
