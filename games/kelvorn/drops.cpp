@@ -40,38 +40,59 @@ void Quarn4::BrushFun() { hand.useCheck(Brush, s.brush1_hitted && s.brush2_hitte
 
 void Quarn4::KnifeFun() { hand.useCheck(Knife, s.knife1_hitted && s.knife2_hitted); }
 
-// The tool returns. Each drop used the tool up; it comes back unless that was its last use.
+// The tool returns. Each drop used the tool up. Unless that was its last use, it comes back under a return id
+// when its reward is taken. The hook stick then flies in at once. The magnet and the crowbar come back at the
+// first of that and a further piece joining a stack that they uncover pieces of. They are marked and held in
+// the turn of that deed, so that a save at any moment has them, and say which item came back, or 0; the
+// caller flies it in.
 
 void Quarn4::HookstickFun() {
     if (Flags(s.hookstick1_hitted, s.hookstick2_hitted).count() == 1) inventory.subtakeInv(HookStickBack);
 }
 
-void Quarn4::MagnetFun() {
-    if (s.magnet1_hitted && s.magnet2_hitted && s.magnet3_hitted) return;
+Item Quarn4::MagnetFun() {
+    if (magnetSpent()) return 0;
     const auto comesBack = [this](const Flag& used, Flag& back, Item item) {
-        if (!used || back) return false;
+        if (!used || back) return Item{0};
         back.set();
-        inventory.subtakeInv(item);
-        return true;
+        return hold(item);
     };
-    comesBack(s.magnet1_hitted, s.magnet1Num, MagnetBack1) ||
-        comesBack(s.magnet2_hitted, s.magnet2Num, MagnetBack2) ||
-        comesBack(s.magnet3_hitted, s.magnet3Num, MagnetBack3);
+    if (const Item back = comesBack(s.magnet1_hitted, s.magnet1Num, MagnetBack1)) return back;
+    if (const Item back = comesBack(s.magnet2_hitted, s.magnet2Num, MagnetBack2)) return back;
+    return comesBack(s.magnet3_hitted, s.magnet3Num, MagnetBack3);
 }
 
-void Quarn4::CrowbarFun() {
-    if (Flags(s.crowbar1_hitted, s.crowbar2_hitted).count() != 1 || s.crowbarsNum) return;
+Item Quarn4::CrowbarFun() {
+    if (!crowbarOut()) return 0;
     s.crowbarsNum.set();
-    inventory.subtakeInv(CrowbarBack);
+    return hold(CrowbarBack);
+}
+
+Item Quarn4::hold(Item item) {
+    if (!inventory.holds(item)) inventory.array.insert(inventory.array.begin(), item);
+    return item;
+}
+
+void Quarn4::flyIn(Item item) {
+    if (item != 0) inventory.subtakeInv(item);
+}
+
+bool Quarn4::magnetSpent() const { return s.magnet1_hitted && s.magnet2_hitted && s.magnet3_hitted; }
+
+/// Used once, and not back from that use.
+bool Quarn4::crowbarOut() const {
+    return Flags(s.crowbar1_hitted, s.crowbar2_hitted).count() == 1 && !s.crowbarsNum;
 }
 
 void Quarn4::settle() {
     s.EnterDone.clear();
     BrushFun();
     KnifeFun();
-    // A save during a stack's pop-up comes after the piece is taken and before its tool is back.
-    if ((s.round1Num && !s.magnet1Num) || (s.round2Num && !s.magnet2Num)) MagnetFun();
-    if (s.shell3Num || s.stick3Num) CrowbarFun();
+    // A round piece or stick or shell piece that its tool uncovered brings the tool back when taken. A record
+    // with that piece taken and its tool not marked back comes from a version that gave the tool back only
+    // at the end of the piece's pop-up, and was saved during it.
+    if ((s.round1Num && !s.magnet1Num) || (s.round2Num && !s.magnet2Num)) flyIn(MagnetFun());
+    if (s.shell3Num || s.stick3Num) flyIn(CrowbarFun());
 }
 
 }  // namespace kelvorn

@@ -57,14 +57,19 @@ void Quarn4::describeHandling() {
     };
 }
 
-/// A further piece pops up, and the tool that may have uncovered it comes back after that.
+/// A further piece pops up. The tool that may have uncovered it comes back as the piece is taken, and flies
+/// in after the pop-up.
 void Quarn4::describeStacks() {
-    const auto popUp = [this](Item item, const Flags& toolUses, void (Quarn4::*toolReturn)()) {
+    const auto popUp = [this](Item item, const Flags& toolUses, Item (Quarn4::*toolReturn)()) {
         return [=, this] {
+            const Item tool = toolUses.any() ? (this->*toolReturn)() : 0;
             const Flights::PopUp how{
                 .at = {470, 230}, .legs = {{.duration = 500ms, .scale = 3}, {.duration = 200ms, .scale = 1}}};
             flights.popUp(item, how, [=, this] {
-                if (toolUses.any()) (this->*toolReturn)();
+                if (tool == 0) return;
+                // Its icon has a slot since the landing; it shows when the tool's own flight lands there.
+                inventory.icon(tool).visible = false;
+                flyIn(tool);
             });
         };
     };

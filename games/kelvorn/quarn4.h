@@ -32,8 +32,12 @@ private:
     void BrushFun();
     void KnifeFun();
     void HookstickFun();
-    void MagnetFun();
-    void CrowbarFun();
+    Item MagnetFun();
+    Item CrowbarFun();
+    Item hold(Item item);
+    void flyIn(Item item);
+    bool magnetSpent() const;
+    bool crowbarOut() const;
     void settle();
 
     // detector.cpp

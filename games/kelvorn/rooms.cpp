@@ -45,7 +45,7 @@ void Quarn4::addForum() {
                                    .reward({"rope", Rope, s.ropeNum});
     const Content grating =
         toolTarget(s.magnet1_hitted).reward(withTool({"round1", Round, s.round1Num}, "mg", [this] {
-            MagnetFun();
+            flyIn(MagnetFun());
         }));
     const Content urchins =
         toolTarget(s.hookstick2_hitted).reward(withTool({"fish1", Fish1, s.fish1Num}, "hk", [this] {
@@ -70,7 +70,7 @@ void Quarn4::addShaft() {
                                    .reward({"anchor", Anchor, s.anchorNum});
     const Content crate =
         toolTarget(s.crowbar1_hitted).reward(withTool({"shell3", Shell, s.shell3Num}, "cb", [this] {
-            CrowbarFun();
+            flyIn(CrowbarFun());
         }));
     const Content exit = Content()
                              .hideIf(unless(s.DiamondFind), "diamond")
@@ -111,7 +111,7 @@ void Quarn4::addRotunda() {
 void Quarn4::addKelpGrove() {
     const Content well =
         toolTarget(s.magnet2_hitted).reward(withTool({"round2", Round, s.round2Num}, "mg", [this] {
-            MagnetFun();
+            flyIn(MagnetFun());
         }));
     const Content net = toolTarget(s.knife1_hitted).reward({"shell1", Shell, s.shell1Num});
     const Content fishLock =
@@ -145,7 +145,7 @@ void Quarn4::addTheatre() {
             .reward({"fish4", Fish4, s.fish4Num});
     const Content crack =
         toolTarget(s.magnet3_hitted).reward(withTool({"knife", Knife, s.knifeNum}, "mg", [this] {
-            MagnetFun();
+            flyIn(MagnetFun());
         }));
 
     addRoom({.label = "f4", .left = "f3", .right = "f5"}, {{"mv14", "f20", s.BubbleDone, organ},
@@ -158,7 +158,7 @@ void Quarn4::addGarden() {
     const Content jar = toolTarget(s.hammer_hitted).reward({"fish2", Fish2, s.fish2Num});
     const Content coffer =
         toolTarget(s.crowbar2_hitted).reward(withTool({"stick3", Stick, s.stick3Num}, "cb", [this] {
-            CrowbarFun();
+            flyIn(CrowbarFun());
         }));
     const std::vector<Slot> shells{{"sh1", Shell, s.shell1_hitted},
                                    {"sh2", Shell, s.shell2_hitted},

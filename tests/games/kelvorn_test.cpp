@@ -86,7 +86,8 @@ TEST_F(Kelvorn, RevealedJoinedAndRopedLooksComeBackWithTheRecord) {
 TEST_F(Kelvorn, SaveDuringAPopUpKeepsTheToolThatWasToComeBack) {
     playUpTo("The forum's well, urchins and slab");
     play("tap Left_btn; tap mv2; drag 6 mchit1; press round1; release");
-    EXPECT_FALSE(player.game().inventory.holds(9));
+    // The round is still popping up, and the magnet has yet to fly in.
+    EXPECT_TRUE(player.game().flights.flying());
     saveAndResume();
     EXPECT_TRUE(player.game().inventory.holds(9));
     EXPECT_EQ(player.clip("md11.txt.stext").text, "2");

@@ -66,19 +66,23 @@ TEST_F(ReplayOnBrastovine, APressThatTheClipWouldNotReceiveFailsAndSaysWhy) {
 }
 
 TEST(Interrupt, FindsASaveThatLosesAnItem) {
-    // Kelvorn without its mend for a save during a stack's pop-up.
-    const auto withoutSettling = [] {
+    // Kelvorn made to drop, on every continue, the magnet that the grating's round brings back.
+    const auto losingTheMagnet = [] {
         launcher::GameList games = app::games();
         games[1].create = [create = games[1].create](const launcher::Host& host) {
             auto game = create(host);
-            dynamic_cast<engine::Game&>(*game).description.hooks.settle = {};
+            auto& kelvorn = dynamic_cast<engine::Game&>(*game);
+            kelvorn.description.hooks.settle = [&kelvorn, settle = kelvorn.description.hooks.settle] {
+                settle();
+                kelvorn.inventory.useUp(9);
+            };
             return game;
         };
         return games;
     };
     const replay::Route route =
         replay::parseRoute(replay::readFile(PROJECT_SOURCE_DIR "/games/kelvorn/walkthrough.play"), "");
-    EXPECT_THAT([&] { replay::checkInterruptions(bakedArt(), route, withoutSettling); },
+    EXPECT_THAT([&] { replay::checkInterruptions(bakedArt(), route, losingTheMagnet); },
                 ThrowsMessage<replay::Failure>(
                     HasSubstr("tap round1: after a save during this step, the game cannot be finished")));
 }
