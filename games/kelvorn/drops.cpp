@@ -84,6 +84,12 @@ bool Quarn4::crowbarOut() const {
     return Flags(s.crowbar1_hitted, s.crowbar2_hitted).count() == 1 && !s.crowbarsNum;
 }
 
+// Where the tools lie. A tool lies by the reward of a use until it comes back from that use, and after its
+// last use for good. The magnet is marked back from each use. The crowbar has one mark for its two uses, so
+// after the second the record does not say which target it lies at, and crowbarOut() holds at neither.
+
+bool Quarn4::magnetOut(const Flag& used, const Flag& back) const { return used && !back; }
+
 void Quarn4::settle() {
     s.EnterDone.clear();
     BrushFun();

@@ -38,6 +38,7 @@ private:
     void flyIn(Item item);
     bool magnetSpent() const;
     bool crowbarOut() const;
+    bool magnetOut(const Flag& used, const Flag& back) const;
     void settle();
 
     // detector.cpp

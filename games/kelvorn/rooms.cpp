@@ -31,11 +31,14 @@ Content shrine(Game& game, const char* scene, const char* door, Flag& opened, co
     return target.animation("a3", "a4");
 }
 
-/// The tool lies beside the reward that it uncovered, and comes back when that is taken.
-Reward withTool(Reward reward, const char* tool, Action toolReturn) {
+/// A target that uncovers a reward, beside which its tool lies until the reward is taken, and while
+/// `toolLies` allows. Taking the reward brings the tool back.
+Content toolReward(Flag& used, Reward reward, const char* tool, Condition toolLies, Action toolReturn) {
+    const Flags taken = reward.taken;
     reward.beside = {tool};
     reward.beforeFlight = std::move(toolReturn);
-    return reward;
+    const Condition toolGone = [taken, toolLies] { return taken.any() || !toolLies.allows(); };
+    return toolTarget(used).reward(std::move(reward)).hideIf(toolGone, tool);
 }
 
 }  // namespace
@@ -43,14 +46,11 @@ Reward withTool(Reward reward, const char* tool, Action toolReturn) {
 void Quarn4::addForum() {
     const Content bubbleLock = dialLock("9", s.open9, s.open_9, {{9, 7, 8, 9}}, s.BubbleClue, s.BubbleDone)
                                    .reward({"rope", Rope, s.ropeNum});
-    const Content grating =
-        toolTarget(s.magnet1_hitted).reward(withTool({"round1", Round, s.round1Num}, "mg", [this] {
-            flyIn(MagnetFun());
-        }));
+    const Content grating = toolReward(
+        s.magnet1_hitted, {"round1", Round, s.round1Num}, "mg",
+        [this] { return magnetOut(s.magnet1_hitted, s.magnet1Num); }, [this] { flyIn(MagnetFun()); });
     const Content urchins =
-        toolTarget(s.hookstick2_hitted).reward(withTool({"fish1", Fish1, s.fish1Num}, "hk", [this] {
-            HookstickFun();
-        }));
+        toolReward(s.hookstick2_hitted, {"fish1", Fish1, s.fish1Num}, "hk", {}, [this] { HookstickFun(); });
     const Content slab = toolTarget(s.brush1_hitted).sets(s.ArrowClue);
 
     addRoom({.label = "main", .right = "f1", .content = Content().sets(s.HorseClue1)},
@@ -68,10 +68,9 @@ void Quarn4::addShaft() {
                                  {"fs4", Fish4, s.fish4_hitted}};
     const Content fishShrine = shrine(*this, "f12", "open10door", s.open10, fish, s.Fishes_hitted)
                                    .reward({"anchor", Anchor, s.anchorNum});
-    const Content crate =
-        toolTarget(s.crowbar1_hitted).reward(withTool({"shell3", Shell, s.shell3Num}, "cb", [this] {
-            flyIn(CrowbarFun());
-        }));
+    const Content crate = toolReward(
+        s.crowbar1_hitted, {"shell3", Shell, s.shell3Num}, "cb", [this] { return crowbarOut(); },
+        [this] { flyIn(CrowbarFun()); });
     const Content exit = Content()
                              .hideIf(unless(s.DiamondFind), "diamond")
                              .skipIf(s.ropeanchor_hitted, "a3")
@@ -90,10 +89,8 @@ void Quarn4::addRotunda() {
     const Content arrowLock =
         dialLock("2", s.open2, s.open_2, {{1, 3, 4, 2}, {5, 3, 4, 2}}, s.ArrowClue, s.ArrowDone)
             .reward({"stick2", Stick, s.stick2Num});
-    const Content cornice =
-        toolTarget(s.hookstick1_hitted).reward(withTool({"magnet", Magnet, s.magnetNum}, "hk", [this] {
-            HookstickFun();
-        }));
+    const Content cornice = toolReward(s.hookstick1_hitted, {"magnet", Magnet, s.magnetNum}, "hk", {},
+                                       [this] { HookstickFun(); });
     const std::vector<Slot> rounds{
         {"rd1", Round, s.round1_hitted}, {"rd2", Round, s.round2_hitted}, {"rd3", Round, s.round3_hitted}};
     const Content altar = shrine(*this, "f16", "open3door", s.open3, rounds, s.Rounds_hitted)
@@ -109,10 +106,9 @@ void Quarn4::addRotunda() {
 }
 
 void Quarn4::addKelpGrove() {
-    const Content well =
-        toolTarget(s.magnet2_hitted).reward(withTool({"round2", Round, s.round2Num}, "mg", [this] {
-            flyIn(MagnetFun());
-        }));
+    const Content well = toolReward(
+        s.magnet2_hitted, {"round2", Round, s.round2Num}, "mg",
+        [this] { return magnetOut(s.magnet2_hitted, s.magnet2Num); }, [this] { flyIn(MagnetFun()); });
     const Content net = toolTarget(s.knife1_hitted).reward({"shell1", Shell, s.shell1Num});
     const Content fishLock =
         dialLock("5", s.open5, s.open_5, {{3, 2, 1, 4}, {3, 2, 5, 4}}, s.FishClue, s.FishDone)
@@ -143,10 +139,9 @@ void Quarn4::addTheatre() {
     const Content seahorseLock =
         dialLock("8", s.open8, s.open_8, {{4, 5, 3, 4}}, seahorsesSeen, s.ScrollDone, useUpScroll)
             .reward({"fish4", Fish4, s.fish4Num});
-    const Content crack =
-        toolTarget(s.magnet3_hitted).reward(withTool({"knife", Knife, s.knifeNum}, "mg", [this] {
-            flyIn(MagnetFun());
-        }));
+    const Content crack = toolReward(
+        s.magnet3_hitted, {"knife", Knife, s.knifeNum}, "mg",
+        [this] { return magnetOut(s.magnet3_hitted, s.magnet3Num); }, [this] { flyIn(MagnetFun()); });
 
     addRoom({.label = "f4", .left = "f3", .right = "f5"}, {{"mv14", "f20", s.BubbleDone, organ},
                                                            {"mv15", "f21", s.fish4Num, seahorseLock},
@@ -156,10 +151,9 @@ void Quarn4::addTheatre() {
 void Quarn4::addGarden() {
     const Content mosaic = toolTarget(s.brush2_hitted).sets(s.FishClue);
     const Content jar = toolTarget(s.hammer_hitted).reward({"fish2", Fish2, s.fish2Num});
-    const Content coffer =
-        toolTarget(s.crowbar2_hitted).reward(withTool({"stick3", Stick, s.stick3Num}, "cb", [this] {
-            flyIn(CrowbarFun());
-        }));
+    const Content coffer = toolReward(
+        s.crowbar2_hitted, {"stick3", Stick, s.stick3Num}, "cb", [this] { return crowbarOut(); },
+        [this] { flyIn(CrowbarFun()); });
     const std::vector<Slot> shells{{"sh1", Shell, s.shell1_hitted},
                                    {"sh2", Shell, s.shell2_hitted},
                                    {"sh3", Shell, s.shell3_hitted},
