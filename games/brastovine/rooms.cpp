@@ -77,8 +77,10 @@ void Quarn6::addSiding() {
         hand.useCheck(Magnet, /*spent=*/false);
         showLenses();
     };
+    // The magnet draws the key out and goes back to the strip, so it is not drawn by the key at rest.
     const Content keyCase = toolTarget(s.magnet_hitted)
-                                .reward(withMagnet(object(SecondKey, s.obj9Num)))
+                                .reward(object(SecondKey, s.obj9Num))
+                                .hideIf(s.magnet_hitted, "magnet")
                                 .passing(kKeyDrawnOut)
                                 .sets(s.magnet_hitted)
                                 .run(returnMagnet);

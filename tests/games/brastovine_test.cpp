@@ -197,4 +197,12 @@ TEST_F(Brastovine, LastWheelHeldTakesTheIconAndTheNextBringsItBack) {
     EXPECT_EQ(text("md1.txt.stext"), "1");
 }
 
+TEST_F(Brastovine, MagnetBackInTheStripIsNoLongerDrawnByTheKey) {
+    playUpTo("The gate's key");
+    play(
+        "tap Left_btn 2; tap mv13; drag 3 mchit4; expect held 1 2 3; expect shown object9; expect hidden "
+        "magnet");
+    play("tap Down_btn; expect hidden mv13.mirror.magnet; tap mv13; expect hidden magnet");
+}
+
 }  // namespace
