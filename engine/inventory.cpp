@@ -46,9 +46,13 @@ void Inventory::take(Item item, const Action& beforeFlight) {
 
 void Inventory::subtakeInv(Item item) {
     if (game_.description.handling.pickUpSound) game_.playSound("Button");
-    if (!holds(item)) array.insert(array.begin(), item);
+    hold(item);
     runHook(game_.description.hooks.pickedUp, item);
     game_.flights.pickUp(item);
+}
+
+void Inventory::hold(Item item) {
+    if (!holds(item)) array.insert(array.begin(), item);
 }
 
 void Inventory::useUp(Item item) {

@@ -21,6 +21,9 @@ public:
     void take(Item item, const Action& beforeFlight = {});
     /// Puts the item in front and flies it into the strip.
     void subtakeInv(Item item);
+    /// Puts the item in front from this turn on, so that a save has it, and leaves its flight to come:
+    /// subtakeInv flies it in, or the flight that it shares with another item.
+    void hold(Item item);
     /// Takes an item out of the strip. If it is not held, nothing changes.
     void useUp(Item item);
     /// The same as an action, for a table.

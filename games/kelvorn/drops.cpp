@@ -69,7 +69,7 @@ Item Quarn4::CrowbarFun() {
 }
 
 Item Quarn4::hold(Item item) {
-    if (!inventory.holds(item)) inventory.array.insert(inventory.array.begin(), item);
+    inventory.hold(item);
     return item;
 }
 

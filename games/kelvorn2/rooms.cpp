@@ -147,7 +147,7 @@ void Quarn3::addThroneRoom() {
 Content Quarn3::tiedMask() {
     const Action takeMask = [this] {
         s.finished(spot::TiedMask).set();
-        if (!inventory.holds(Mask)) inventory.array.insert(inventory.array.begin(), Mask);
+        inventory.hold(Mask);
         scene()[contentOf(spot::TiedMask)].gotoAndStop("a4");
     };
     return target(deed::MaskCutFree)
