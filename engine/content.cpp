@@ -53,9 +53,9 @@ Content& Content::at(Frame frame) {
 }
 
 Content& Content::animation(Frame from, Frame rest) {
-    passing(std::move(from)).run([](Game& game, Clip&) { game.DisabledFunc(); });
-    moment_ = {rest, -1};
-    run([](Game& game, Clip&) { game.EnabledFunc(); });
+    passing(std::move(from)).run([](Game& game, Clip& clip) { game.DisabledFunc(clip); });
+    // Input comes back on the resting frame itself, in the turn in which its steps run.
+    passing(rest).releasesInput();
     return at(std::move(rest));
 }
 
@@ -142,6 +142,10 @@ Content& Content::order(OrderLock lock) {
 
 Content& Content::reveals(Item item) {
     return run([item](Game& game, Clip&) { game.inventory.showLook(item); });
+}
+
+Content& Content::releasesInput() {
+    return run([](Game& game, Clip& clip) { game.EnabledFunc(clip); });
 }
 
 Content& Content::hotspot(std::string child, std::string scene, Condition finished) {

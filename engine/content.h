@@ -53,7 +53,7 @@ public:
     Content& at(Frame frame);
     /// A frame that an animation runs through.
     Content& passing(Frame frame);
-    /// Input is locked from `from` to the frame before `rest`. What follows belongs to `rest`.
+    /// The clip holds the input lock from `from` until it comes to `rest`. What follows belongs to `rest`.
     Content& animation(Frame from, Frame rest);
     /// The ending: play stops at `from`, and `last` leads to the end page.
     Content& escape(Frame from, Frame last);
@@ -77,6 +77,8 @@ public:
     Content& order(OrderLock lock);
     /// The item's icon takes the look that its examine view's `revealed` calls for.
     Content& reveals(Item item);
+    /// The clip lets go of the input lock, which its opening or a drop on it has taken.
+    Content& releasesInput();
     /// A child that leads to another scene until that scene is finished.
     Content& hotspot(std::string child, std::string scene, Condition finished = {});
     Content& run(Step step);

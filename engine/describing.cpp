@@ -68,7 +68,7 @@ void Game::addSlotTarget(const SlotTarget& target) {
                 [this, shared, name = slot.clip](Clip& clip) {
                     fill(clip[name]);
                     if (!allFilled(shared->slots)) return;
-                    if (shared->waitLocks) DisabledFunc();
+                    if (shared->waitLocks) DisabledFunc(clip);
                     if (shared->fullAtOnce) markFull(*shared);
                     later(shared->checkAfter,
                           [shared, target = display::ClipRef(&clip)] { setCheck(*shared, target); });

@@ -55,7 +55,7 @@ struct SlotTarget {
     std::optional<Frame> plays = "a2";  ///< Empty: the target has no opening of its own.
     Time checkAfter{};                  ///< From the drop that fills the last slot to the set check.
     bool fullAtOnce = false;            ///< `full` is set at the last drop; only the animation waits.
-    bool waitLocks = false;             ///< Input is locked from the last drop to the animation.
+    bool waitLocks = false;             ///< The target locks input from the last drop to its animation.
     Action also;                        ///< Runs when `full` is set.
     Time debounce{};
 };

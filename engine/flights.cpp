@@ -43,14 +43,13 @@ void Flights::flyBack(Point to) {
 void Flights::fly(Flight legs, Action then) {
     if (legs.empty()) {
         park();
-        game_.EnabledFunc();
         game_.inventory.funloop();
         game_.inventory.showIcons();
         runHook(then);
         return;
     }
     flying_ = true;
-    game_.DisabledFunc();
+    game_.DisabledFunc(called());
     const Leg leg = legs.front();
     legs.erase(legs.begin());
     called().tween({.duration = leg.duration,
@@ -64,6 +63,7 @@ void Flights::fly(Flight legs, Action then) {
 void Flights::park() {
     Clip& copy = called();
     flying_ = false;
+    game_.EnabledFunc(copy);
     copy.stopTween();
     copy.position.x = kParkedX;
     copy.scale = 1;

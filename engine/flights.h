@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// The drag copy `called` and its flights. Input is locked while it flies. A flight replaces the one
-/// before it, so every landing puts everything right: input, the copy, the strip and its icons.
+/// The drag copy `called` and its flights. The copy holds the input lock while it flies. A flight
+/// replaces the one before it, so every landing puts everything right: the copy, the strip and its icons.
 class Flights {
 public:
     struct PopUp {
@@ -26,7 +26,8 @@ public:
     /// Shows a stack's further piece, which has no slot to fly to. `then` runs after the landing.
     void popUp(Item item, const PopUp& how, Action then = {});
     void flyBack(Point to);
-    /// Puts the copy away at once, and leaves the input lock as it is.
+    /// Puts the copy away at once. A flight that this cuts short lets go of input; other owners keep
+    /// their hold.
     void park();
 
 private:

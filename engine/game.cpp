@@ -48,8 +48,8 @@ bool Game::canContinueAt(int frame) const {
 void Game::enterScene() {
     const Scene* place = sceneAt(currentFrame());
     if (!place) throw std::logic_error("the scene '" + std::string(currentLabel()) + "' is not described");
-    // Whatever locked input in the last scene is gone, and cannot unlock it any more.
-    if (!flights.flying()) EnabledFunc();
+    // Whatever locked input in the last scene is gone, and has let go with it.
+    input_.refresh();
     zoom.reset();
     if (place->continuePoint) record_.noteContinuePoint(currentFrame());
     coomonfunscalls();
@@ -99,9 +99,10 @@ void Game::pressArrow(std::string Scene::*way) {
 void Game::stepTo(const std::string& label) {
     const Navigation& navigation = description.navigation;
     if (navigation.step == Time::zero()) return gotoAndStop(label);
-    if (navigation.stepLocks) DisabledFunc();
-    scene().after(navigation.step, [this, label, unlocks = navigation.stepLocks] {
-        if (unlocks) EnabledFunc();
+    Clip& from = scene();
+    if (navigation.stepLocks) DisabledFunc(from);
+    from.after(navigation.step, [this, &from, label, unlocks = navigation.stepLocks] {
+        if (unlocks) EnabledFunc(from);
         gotoAndStop(label);
     });
 }
@@ -114,7 +115,7 @@ void Game::later(Time delay, Action action) {
 }
 
 void Game::beginEscape() {
-    DisabledFunc();
+    DisabledFunc(*this);
     allremovedfuns();
     stopAdBreaks();
 }

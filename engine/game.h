@@ -3,6 +3,7 @@
 #include "engine/examine.h"
 #include "engine/flights.h"
 #include "engine/hand.h"
+#include "engine/input_lock.h"
 #include "engine/inventory.h"
 #include "engine/patterns.h"
 #include "engine/save_record.h"
@@ -36,10 +37,11 @@ public:
 
     // For its clips.
     Clip& scene() const { return (*this)["scene"]; }
-    /// The input lock. It has no counter: the last call wins.
-    void DisabledFunc() { mouseEnabled = mouseChildren = false; }
-    void EnabledFunc() { mouseEnabled = mouseChildren = true; }
-    bool locked() const { return !mouseChildren; }
+    /// The input lock, held by its owner until that owner lets go or is removed. Input comes back only
+    /// when no owner holds it: each flight, animation and wait locks for itself.
+    void DisabledFunc(Clip& owner) { input_.hold(owner); }
+    void EnabledFunc(const Clip& owner) { input_.letGo(owner); }
+    bool locked() const { return input_.held(); }
     void playSound(const std::string& name) const { host_.sound.play(name); }
     /// Goes to another scene, as an arrow or a hotspot does.
     void stepTo(const std::string& label);
@@ -76,6 +78,7 @@ private:
     void allremovedfuns();
 
     launcher::Host host_;
+    InputLock input_{*this};
     SaveRecord record_;
     bool once = false;  ///< The one-time set-up has run: a game is in progress, and can be saved.
     int play_ = 0;      ///< Counts the resets.

@@ -117,7 +117,7 @@ void Hand::drop(const DropRule& rule, Clip& target) {
     if (rule.plays && rule.playsAfter == Time::zero()) {
         target.gotoAndPlay(*rule.plays);
     } else if (rule.plays) {
-        game_.DisabledFunc();
+        game_.DisabledFunc(target);
         target.after(rule.playsAfter, [&target, from = *rule.plays] { target.gotoAndPlay(from); });
     }
     runHook(rule.also, target);

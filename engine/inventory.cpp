@@ -112,9 +112,9 @@ void Inventory::inventrys() {
 }
 
 void Inventory::scroll(double by) {
-    game_.DisabledFunc();
+    game_.DisabledFunc(content());
     content().tween({.duration = kScrollTime, .to = content().position + Point{0, by}, .then = [this] {
-                         game_.EnabledFunc();
+                         game_.EnabledFunc(content());
                          dimArrows();
                      }});
 }

@@ -76,9 +76,9 @@ private:
         if (button.currentFrame() != 1 || !rules_.opening.clue.allows()) return;
         pressed_.push_back(number);
         if (std::ranges::mismatch(pressed_, rules_.sequence).in1 != pressed_.end()) return;
-        game_.DisabledFunc();
-        button.setScript(button.totalFrames(), [this] {
-            game_.EnabledFunc();
+        game_.DisabledFunc(button);
+        button.setScript(button.totalFrames(), [this, &button] {
+            game_.EnabledFunc(button);
             check();
         });
         button.gotoAndPlay(2);
@@ -99,7 +99,7 @@ private:
 }  // namespace
 
 void Opening::start(Game& game, Clip& lock) const {
-    game.DisabledFunc();
+    game.DisabledFunc(lock);
     sets.set();
     runHook(also);
     if (after == Time::zero()) return lock.gotoAndPlay(plays);

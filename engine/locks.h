@@ -14,7 +14,8 @@ struct Opening {
     Time after{};
     Frame plays = "a4";
 
-    /// Locks input, sets the flags and plays the lock's clip. Its animation unlocks input again.
+    /// Locks input for the lock's clip, sets the flags and plays the clip. Its animation, which the clip
+    /// also holds the lock for, lets go again.
     void start(Game& game, Clip& lock) const;
 };
 

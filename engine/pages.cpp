@@ -86,7 +86,7 @@ void Game::resetvaribl() {
     zoom.reset();
     pauseGame(false);
     runHook(description.hooks.reset);
-    EnabledFunc();
+    input_.letGoAll();
 }
 
 /// The overlay only covers the scene: the launcher's ticks and all animations go on.

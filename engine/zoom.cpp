@@ -66,9 +66,10 @@ void Zoom::release() { record(nullptr); }
 void Zoom::step(Action action) {
     const Time time = game_.description.navigation.zoomStep;
     if (time == Time::zero()) return action();
-    game_.DisabledFunc();
-    game_.scene().after(time, [this, action = std::move(action)] {
-        game_.EnabledFunc();
+    Clip& room = game_.scene();
+    game_.DisabledFunc(room);
+    room.after(time, [this, &room, action = std::move(action)] {
+        game_.EnabledFunc(room);
         action();
     });
 }

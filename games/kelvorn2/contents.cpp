@@ -19,11 +19,11 @@ Content Quarn3::target(deed::Number used) const { return toolTarget(s.done(used)
 Content Quarn3::twoUseTarget(Item tool, deed::Number used) {
     Content content;
     content.at("a1").skipIf(s.done(used), "a3");
-    content.passing("a2").run([this, tool] {
-        DisabledFunc();
+    content.passing("a2").run([this, tool](Game&, Clip& clip) {
+        DisabledFunc(clip);
         s.taken(tool).clear();
     });
-    return content.at("a3").run([this, tool] { useCheck(tool); });
+    return content.at("a3").releasesInput().run([this, tool] { useCheck(tool); });
 }
 
 /// Offers each item as the clip object<id>, on the stage that the content has come to.

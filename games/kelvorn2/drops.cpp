@@ -102,7 +102,6 @@ bool Quarn3::spent(Item tool) const { return s.done(toolOf(tool)->oneUse) && s.d
 void Quarn3::useCheck(Item tool) {
     if (s.taken(tool)) return;
     s.taken(tool).set();
-    EnabledFunc();
     hand.useCheck(tool, spent(tool));
 }
 

@@ -67,13 +67,13 @@ Content Quarn3::stoneBoard() {
     board.skipIf(s.done(deed::StonesSolved), "a2").door({.clip = "door", .leadsTo = "a1"});
     board.at("a1").run(
         [opening](Game& game, Clip& clip) { clip.attach<SlidingStones>(game, clip, opening); });
-    return board.at("a2").run([this] { EnabledFunc(); });
+    return board.at("a2").releasesInput();
 }
 
 Content Quarn3::turningDials() {
     Content clock = Content().skipIf(s.done(deed::HourglassSet), "a2");
     return clock.at("a2").skipIf(s.done(deed::ClockSeen), "a3").run([this](Game&, Clip& clip) {
-        DisabledFunc();
+        DisabledFunc(clip);
         clip.after(kClockPause, [this, &clip] { RotateFun(clip, 0); });
     });
 }
@@ -81,7 +81,7 @@ Content Quarn3::turningDials() {
 void Quarn3::RotateFun(Clip& clock, std::size_t leg) {
     if (leg == kClockTurns.size()) {
         s.done(deed::ClockSeen).set();
-        EnabledFunc();
+        EnabledFunc(clock);
         return clock.gotoAndStop("a3");
     }
     const auto turn = [](Clip& dial, double by, Action then) {
@@ -94,7 +94,7 @@ void Quarn3::RotateFun(Clip& clock, std::size_t leg) {
 /// Unlike the engine's escape, this one lets the score run on until the end page.
 Content Quarn3::gate() {
     Content exit = Content().skipIf(s.done(deed::Escaped), "a3");
-    exit.passing("a2").run([this] { DisabledFunc(); });
+    exit.passing("a2").run([](Game& game, Clip& clip) { game.DisabledFunc(clip); });
     exit.passing(kAdsStopAt).run([this] { stopAdBreaks(); });
     return exit.at("a3").run([this] { gotoAndStop(launcher::kEndPage); });
 }
@@ -112,7 +112,6 @@ void Quarn3::FishEnterFun() {
     };
     if (!shoal || std::ranges::none_of(numbered("f", kGuardFish), touched)) return;
     hand.miss();
-    EnabledFunc();
 }
 
 }  // namespace kelvorn2

@@ -42,7 +42,7 @@ void SlidingStones::swap_fun(int hole) {
 }
 
 void SlidingStones::slide(int stone, int hole) {
-    game_.DisabledFunc();
+    game_.DisabledFunc(board_);
     holeClip(hole).glow = true;
     stoneClip(stone).tween(
         {.duration = kSlide, .to = holeClip(hole).position, .then = [=, this] { tweenEndFun(stone, hole); }});
@@ -59,7 +59,7 @@ void SlidingStones::tweenEndFun(int stone, int hole) {
             if (clip) clip->glow = false;
         }
         // Once solved, input stays locked until the board has opened.
-        if (!solved) game_.EnabledFunc();
+        if (!solved) game_.EnabledFunc(board_);
     });
 }
 

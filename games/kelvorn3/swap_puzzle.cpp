@@ -47,7 +47,7 @@ void SwapPuzzle::select(int place) {
 }
 
 void SwapPuzzle::slide(int from, int to) {
-    game_.DisabledFunc();
+    game_.DisabledFunc(board_);
     Clip& picture = tile(from);
     Clip& blank = tile(to);
     blank.glow = true;
@@ -63,7 +63,7 @@ void SwapPuzzle::land(int from, int to) {
     tile(to).gotoAndStop(tile(from).currentFrame());
     tile(from).gotoAndStop(kBlank);
     select(0);
-    game_.EnabledFunc();
+    game_.EnabledFunc(board_);
     if (!solved()) return;
     for (int place = 1; place <= kPlaces; ++place) tile(place).disarm();
     opening_.start(game_, board_);

@@ -30,7 +30,8 @@ void fill(Game& game, Clip& chest, int slot) {
         isLast(slot) ? chest.gotoAndPlay("a6") : chest.gotoAndStop(waitingFor(slot + 1));
     };
     Content().animation("a2", kSlotFilled).run(moveOn).bind(game, place);
-    if (isLast(slot)) game.DisabledFunc();
+    // The chest holds input from the last shell until it has opened.
+    if (isLast(slot)) game.DisabledFunc(chest);
     place.after(kDropWait, [&place] { place.gotoAndPlay("a2"); });
 }
 

@@ -30,7 +30,7 @@ void Quarn1::settle() {
     useUpEmptyHolders();
     if (!s.key2_hitted) return;
     // The box has left the strip, so its ending cannot be shown again. The scene is still being entered.
-    DisabledFunc();
+    DisabledFunc(*this);
     later(display::kFrameTime, [this] { gotoAndStop(launcher::kEndPage); });
 }
 

@@ -8,7 +8,7 @@ void Quarn5::describeDrops() {
     // The wheel turns first, and starts its socket when it has done. The pause ends on the wheel that
     // took the drop, not on whatever bears its name by then.
     const auto turnWheel = [this](Clip& socket) {
-        DisabledFunc();
+        DisabledFunc(socket);
         socket.after(kPause, [wheel = display::ClipRef(&socket["dd"])] {
             if (wheel) wheel->gotoAndPlay("a2");
         });

@@ -41,7 +41,7 @@ Spot Quarn5::starShrine() {
     Content shrine;
     shrine.at("a1").skipIf(s.positionclue_hitted, "a2");
     shrine.order(orderLock(6, {5, 1, 3, 4, 6, 2}, opening(s.position_hitted, s.positionclue_hitted, Card)));
-    shrine.at("a2").run([this] { EnabledFunc(); }).slots(diamonds).skipIf(s.diamond_hitted, "a4");
+    shrine.at("a2").releasesInput().slots(diamonds).skipIf(s.diamond_hitted, "a4");
     shrine.animation("a3", "a4");
     shrine.reward({.clip = "object16", .item = Piece1, .taken = s.obj16Num, .also = openSecondHatch});
     shrine.skipIf(s.obj16Num, "a6").animation("a5", "a6");

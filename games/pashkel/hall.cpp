@@ -47,7 +47,7 @@ Spot Quarn5::tabletLock() {
     lock.at(InRoom).show(shutterOpenIf(s.numclue_hitted)).skipIf(offersDiamonds, "a4");
     lock.at(Raised).skipIf(s.numclue_hitted, "a3");
     lock.dials(tiles({5, 2, 4}, opening(s.num_hitted, s.numclue_hitted, Tablet)));
-    lock.at("a3").run([this] { EnabledFunc(); }).run(startShutter).skipIf(offersDiamonds, "a4");
+    lock.at("a3").releasesInput().run(startShutter).skipIf(offersDiamonds, "a4");
     lock.at("a4").run(releaseZoom);
     lock.reward(object(VioletDiamond, s.obj9Num)).reward(object(GreenDiamond, s.obj10Num));
 
@@ -64,7 +64,7 @@ Content Quarn5::moonDisc() {
                                    {"piece5", Piece5, s.piece5_hit}, {"piece6", Piece6, s.piece6_hit}};
     addGroup({.scene = "main", .target = "Clip1.mv4.dd", .slots = pieces, .full = s.piece_hitted});
     const Content frame = Content().slots(pieces).at("a2").run([](Game& game, Clip& dd) {
-        game.EnabledFunc();
+        game.EnabledFunc(dd);
         dd.parent()->gotoAndStop(kTrack);
     });
 

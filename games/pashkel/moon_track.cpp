@@ -120,7 +120,7 @@ void MoonTrack::click_fun(int branch) {
     token.gotoAndStop(frameNum);
     token.position = branchHomes_[branch];
     token.visible = true;
-    game_.DisabledFunc();
+    game_.DisabledFunc(puzzle_);
     part("a", branch).gotoAndPlay("a2");
 }
 
@@ -156,7 +156,7 @@ void MoonTrack::FinalFun(int branch) {
     // The branch may have cut a leg short, with its winder half way or the wheel not yet started again.
     for (const char* winder : {"w1", "w2"}) puzzle_[winder].gotoAndStop(1);
     wheel_.init();
-    game_.EnabledFunc();
+    game_.EnabledFunc(puzzle_);
     successFun();
 }
 

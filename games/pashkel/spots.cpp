@@ -18,7 +18,7 @@ Content spotLockAround(Flag& solved, const Content::Step& arm, const Frame& open
 void releaseZoom(Game& game, Clip& spot) {
     if (game.zoom.MClip() != &spot) return;
     game.zoom.release();
-    game.EnabledFunc();
+    game.EnabledFunc(spot);
 }
 
 OrderLock orderLock(int buttons, std::vector<int> sequence, Opening opening) {

@@ -89,6 +89,46 @@ TEST_F(Engine, ReleaseWithinTheDebounceIsIgnoredAndTheNextOneCounts) {
     play("wait 400; release; expect frame fs2 2");
 }
 
+TEST_F(Engine, InputComesBackWhenTheLastOwnerLetsGoOrIsRemoved) {
+    play("open 1; new");
+    engine::Game& game = player.game();
+    const auto locked = [&game] {
+        EXPECT_EQ(game.mouseChildren, !game.locked());
+        return game.locked();
+    };
+    auto& one = player.clip("mv2");
+    auto& other = player.clip("mv3");
+    for (const bool oneFirst : {true, false}) {
+        game.DisabledFunc(one);
+        game.DisabledFunc(other);
+        game.DisabledFunc(one);  // An owner holds once, however often it locks.
+        game.EnabledFunc(game.scene());
+        game.EnabledFunc(oneFirst ? one : other);
+        EXPECT_TRUE(locked());
+        game.EnabledFunc(oneFirst ? other : one);
+        EXPECT_FALSE(locked());
+    }
+
+    // A removed owner lets go within a frame; the others keep their hold.
+    game.DisabledFunc(one);
+    game.DisabledFunc(game.flights.called());
+    one.remove();
+    player.nextFrame();
+    EXPECT_TRUE(locked());
+    game.EnabledFunc(game.flights.called());
+    EXPECT_FALSE(locked());
+    game.DisabledFunc(other);
+    other.remove();
+    player.nextFrame();
+    EXPECT_FALSE(locked());
+
+    // The scene that goes takes the holds of its clips with it.
+    game.DisabledFunc(player.clip("mv4"));
+    game.gotoAndStop("f1");
+    EXPECT_FALSE(locked());
+    play("tap Left_btn; expect label main");
+}
+
 TEST_F(Engine, ToolOfTwoUsesComesBackOnceAndASaveInItsLastUseSettlesIt) {
     playUpTo("The seahorse lock");
     player.requireInventoryInOrder();

@@ -103,6 +103,30 @@ TEST_F(Kelvorn, SetCheckAfterLeavingMovesNothingElse) {
     play("tap mv14; expect frame box1 85");
 }
 
+TEST_F(Kelvorn, BrushedClueCountsHoweverSoonTheTargetIsLeft) {
+    struct Case {
+        const char* toTarget;
+        const char* lockOpens;
+    };
+    // The brush's first use flies it back. It lands while the target still plays towards its clue.
+    for (const Case& target : {
+             Case{"tap Left_btn; tap mv17",
+                  "tap Left_btn 2; tap mv13; tap open5door; tap open_5door; tap d1 2; tap d2; tap d4 3; "
+                  "expect shown crowbar"},
+             Case{"tap Left_btn 6; tap mv4",
+                  "tap Right_btn 2; tap mv8; tap open2door; tap open_2door; tap d2 2; tap d3 3; tap d4; "
+                  "expect shown stick2"},
+         }) {
+        SCOPED_TRACE(target.toTarget);
+        play("restart");
+        playUpTo("The mosaic shows the fish clue");
+        play(std::string(target.toTarget) + "; press item 1; move mchit1; release");
+        while (player.game().locked()) player.nextFrame();
+        play("press Down_btn; release");
+        play(target.lockOpens);
+    }
+}
+
 TEST_F(Kelvorn, LastShellKeepsInputLockedWhileTheFountainOpens) {
     playUpTo("The garden's jar, coffer and fountain");
     play("tap Left_btn; tap mv20; tap open6door; drag 14 mchit1; drag 14 mchit1; drag 14 mchit1");

@@ -112,6 +112,15 @@ TEST_F(Pashkel, SaveAtTheFifthDiamondKeepsTheSlotsOpening) {
     play("tap object16; expect held 16");
 }
 
+TEST_F(Pashkel, PieceHoldsInputForAllItsFlightThoughItsHatchOpensSooner) {
+    playUpTo("The diamonds");
+    play("drag 10 dd.mchit; drag 9 dd.mchit; drag 7 dd.mchit; drag 15 dd.mchit; drag 14 dd.mchit");
+    play("press object16; release");
+    ASSERT_TRUE(player.game().flights.flying());
+    for (; player.game().flights.flying(); player.nextFrame()) ASSERT_TRUE(player.game().locked());
+    play("expect held 16; tap object17; expect held 16 17");
+}
+
 TEST_F(Pashkel, SaveAtTheSolvingTapKeepsTheLockSolved) {
     playUpTo("The fish lock");
     play(
