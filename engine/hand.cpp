@@ -77,7 +77,8 @@ void Hand::miss() {
 }
 
 void Hand::hitfunscheck() {
-    if (abcdefgh) return;
+    // A release that the debounce ignores still ends the drag, or the copy would wait under the finger.
+    if (abcdefgh) return miss();
     for (const DropRule& rule : game_.description.rules) {
         if (std::ranges::count(rule.items, ans) == 0) continue;
         Clip* clip = target(rule.scene, rule.view, rule.target);

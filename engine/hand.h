@@ -47,7 +47,7 @@ private:
 
     Game& game_;
     bool coomonboo = false;  ///< The selection lock: no other icon can be pressed.
-    bool abcdefgh = false;   ///< The drop debounce: releases are ignored.
+    bool abcdefgh = false;   ///< The drop debounce: a release misses.
     Point pressPoint_;
     bool dragging_ = false;
     std::optional<Item> deferred_;

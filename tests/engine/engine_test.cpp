@@ -80,13 +80,15 @@ TEST_F(Engine, OpenPanelRefusesTheSceneAndOtherExaminableItemsAreDragged) {
     EXPECT_FALSE(player.game().inventory.holds(4));
 }
 
-TEST_F(Engine, ReleaseWithinTheDebounceIsIgnoredAndTheNextOneCounts) {
+TEST_F(Engine, ReleaseWithinTheDebounceMissesAndTheItemFliesHome) {
     playUpTo("The fish shrine, and the roped anchor");
     play(
         "tap Right_btn; tap mv6; tap open10door; press item 7; move mchit1; release; press item 17; move "
         "mchit1; release");
-    EXPECT_TRUE(player.game().hand.dragging());
-    play("wait 400; release; expect frame fs2 2");
+    EXPECT_FALSE(player.game().hand.dragging());
+    play("wait 400; release; expect frame fs2 1; expect shown md17");
+    player.requireInventoryInOrder();
+    play("drag 17 mchit1; expect frame fs2 2");
 }
 
 TEST_F(Engine, InputComesBackWhenTheLastOwnerLetsGoOrIsRemoved) {
