@@ -205,4 +205,11 @@ TEST_F(Brastovine, MagnetBackInTheStripIsNoLongerDrawnByTheKey) {
     play("tap Down_btn; expect hidden mv13.mirror.magnet; tap mv13; expect hidden magnet");
 }
 
+TEST_F(Brastovine, QuickTapsOnADialAllCount) {
+    playUpTo("The gauge box");
+    play("tap mv6");
+    for (const char* dial : {"a1", "a2", "a3", "a4"})
+        expectQuickTapsCount(dial, dial, player.clip(dial).totalFrames() - 1);
+}
+
 }  // namespace

@@ -216,4 +216,11 @@ TEST_F(Kelvorn2, EverySpotOpensWhateverTheFlagsSay) {
     }
 }
 
+TEST_F(Kelvorn2, QuickTapsOnADialAllCount) {
+    playUpTo("The gem lock");
+    play("tap mv16; tap door");
+    for (const char* dial : {"a1", "a2", "a3"})
+        expectQuickTapsCount(dial, dial, player.clip(dial).totalFrames() - 1);
+}
+
 }  // namespace

@@ -182,4 +182,14 @@ TEST_F(Kelvorn3, SaveDuringTheEscapeContinuesToTheEndPage) {
     play("expect label finalpages");
 }
 
+// The wood lock's wheels are stepped by buttons above and below them; those below stick on face 2.
+TEST_F(Kelvorn3, QuickTapsOnADialAllCount) {
+    playUpTo("The wood lock");
+    play("tap Left_btn 2; tap m4; drag 27 w1; tap w1");
+    for (const std::string wheel : {"1", "2", "3"}) {
+        expectQuickTapsCount("s" + wheel, "d" + wheel, player.clip("d" + wheel).totalFrames() - 1);
+        expectQuickTapsCount("f" + wheel, "d" + wheel, player.clip("d" + wheel).totalFrames() - 2, -1);
+    }
+}
+
 }  // namespace

@@ -167,4 +167,11 @@ TEST_F(Kelvorn, SaveDuringTheEscapeContinuesToTheEndPage) {
     EXPECT_EQ(player.storedRecord(), "");
 }
 
+TEST_F(Kelvorn, QuickTapsOnADialAllCount) {
+    playUpTo("The seahorse lock");
+    play("tap Left_btn; tap mv15; tap open8door; tap open_8door");
+    for (const char* dial : {"d1", "d2", "d3", "d4"})
+        expectQuickTapsCount(dial, dial, player.clip(dial).totalFrames() - 1);
+}
+
 }  // namespace

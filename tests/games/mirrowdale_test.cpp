@@ -251,4 +251,11 @@ TEST_F(Mirrowdale, PanelWorksAgainInASecondPlay) {
     play("new; tap mv5; item 5; expect shown pot1; tap panel.btn; expect frame panel 1");
 }
 
+TEST_F(Mirrowdale, QuickTapsOnADialAllCount) {
+    playUpTo("The gate of nine dials");
+    play("item 13; tap panel.btn");
+    for (const char* dial : {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"})
+        expectQuickTapsCount(dial, dial, player.clip(dial).totalFrames() - 1);
+}
+
 }  // namespace

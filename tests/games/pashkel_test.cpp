@@ -234,4 +234,11 @@ TEST_F(Pashkel, MoonsKeepClearOfEachOthersZonesAtEveryAngle) {
     }
 }
 
+TEST_F(Pashkel, QuickTapsOnADialAllCount) {
+    playUpTo("The wheel lock");
+    play("tap Right_btn 3; tap mv14");
+    for (const char* dial : {"a1", "a2", "a3", "a4"})
+        expectQuickTapsCount(dial, dial, player.clip(dial).totalFrames() - 1);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/play_test.h"
 
+#include "tools/replay/finder.h"
 #include "tools/replay/steps.h"
 
 platform::ArtFolder& bakedArt() {
@@ -55,5 +56,21 @@ void GameTest::expectLooksComeBack(const std::vector<Look>& looks) {
         ASSERT_EQ(player.clip(look.icon).currentFrame(), look.frame) << look.icon << " in play";
         EXPECT_EQ(resumeShowing(look.icon), look.frame) << look.icon << " as the first frame is drawn";
         EXPECT_EQ(player.clip(look.icon).currentFrame(), look.frame) << look.icon << " once the game is idle";
+    }
+}
+
+void GameTest::expectQuickTapsCount(const std::string& button, const std::string& dial, int taps, int step) {
+    const display::Clip& turned = player.clip(dial);
+    const std::optional<display::Point> at =
+        replay::reachablePoint(player.stage().root(), player.shownClip(button));
+    ASSERT_TRUE(at) << button << " cannot be reached";
+    player.moveTo(*at);
+    for (int tap = 1; tap <= taps; ++tap) {
+        const int from = turned.currentFrame();
+        player.press();
+        player.nextFrame();
+        player.release();
+        player.nextFrame();
+        ASSERT_EQ(turned.currentFrame(), from + step) << "tap " << tap << " on " << button << " was dropped";
     }
 }

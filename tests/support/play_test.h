@@ -50,6 +50,10 @@ protected:
     /// scene that the continued game shows, and keeps it.
     void expectLooksComeBack(const std::vector<Look>& looks);
 
+    /// Taps the button that steps the dial as a quick finger does, every press and release a frame after the
+    /// last and at one point: each tap steps the dial by `step`.
+    void expectQuickTapsCount(const std::string& button, const std::string& dial, int taps, int step = 1);
+
 private:
     std::string game_;
 };
