@@ -16,6 +16,8 @@ const std::map<int, Branch> kBranches{{1, {6, 2, 45}}, {2, {4, 3, 0}}, {3, {1, 5
 constexpr double kEmptyAlpha = 0.4;  ///< An empty receptacle shows its moon faintly.
 constexpr Time kSlideTime = 700ms;
 constexpr Time kTiltTime = 300ms;
+/// How long before a moon comes to a gate a press on its button may be.
+constexpr Time kReadyTime = 400ms;
 
 }  // namespace
 
@@ -48,7 +50,7 @@ void MoonTrack::bindMachinery() {
     }
 }
 
-/// The timed buttons act at the press: by the release the moment would have passed.
+/// The timed buttons act at the press: by the release the moment might have passed.
 void MoonTrack::armButtons() {
     puzzle_["srtBtn"].arm(Event::Click, [this] {
         puzzle_["srtBtn"].disarm();
@@ -94,6 +96,9 @@ void MoonTrack::entFun() {
             if (stretch.winder) puzzle_[stretch.winder].nextFrame();
         }
     }
+    const auto waiting =
+        std::ranges::find_if(ready_, [this](const auto& gate) { return atGate(gate.first); });
+    if (waiting != ready_.end()) turnOff(waiting->first);
 }
 
 void MoonTrack::endLeg(const Stretch& stretch) {
@@ -111,7 +116,34 @@ void MoonTrack::endRun() {
 }
 
 void MoonTrack::click_fun(int branch) {
-    if (frameNum == 0 || !display::boxesOverlap(fnum, part("hit", branch))) return;
+    ready(branch);
+    if (atGate(branch)) turnOff(branch);
+}
+
+void MoonTrack::ready(int branch) {
+    unready(branch);
+    part("lit", branch).visible = true;
+    ready_[branch] = puzzle_.after(kReadyTime, [this, branch] {
+        ready_.erase(branch);
+        part("lit", branch).visible = false;
+    });
+}
+
+void MoonTrack::unready(int branch) {
+    const auto lit = ready_.find(branch);
+    if (lit == ready_.end()) return;
+    puzzle_.cancel(lit->second);
+    ready_.erase(lit);
+    part("lit", branch).visible = false;
+}
+
+/// The moon's middle is over the gate's bar.
+bool MoonTrack::atGate(int branch) const {
+    return frameNum != 0 && leg_ == Leg::Fourth && display::boxesOverlap(fnum["dd"], part("hit", branch));
+}
+
+void MoonTrack::turnOff(int branch) {
+    unready(branch);
     puzzle_.cancel(running_);
     fnum.visible = false;
     fnum.position = home_;

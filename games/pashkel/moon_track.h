@@ -31,6 +31,11 @@ private:
 
     // Down a branch.
     void click_fun(int branch);
+    /// Lights the branch's gate for a moment; a moon that comes to it meanwhile turns off there.
+    void ready(int branch);
+    void unready(int branch);
+    bool atGate(int branch) const;
+    void turnOff(int branch);
     void shiftFun(int branch);
     void tweenrotateFun(int branch);
     void tweenslopeFun(int branch);
@@ -53,6 +58,7 @@ private:
     Leg leg_ = Leg::None;
     display::Timer running_{};
     std::set<int> filled_;
+    std::map<int, display::Timer> ready_;  ///< The lit gates.
 };
 
 }  // namespace pashkel

@@ -199,11 +199,40 @@ TEST_F(Pashkel, BranchThatCutsALegShortDoesNotJamTheTrack) {
     launch(6);
     play("until fnum overlaps dd.hit1");
     const int lift = player.clip("w2").currentFrame();
-    ASSERT_TRUE(lift > 1 && lift < 27) << "the moon should still be on the up leg";
+    ASSERT_TRUE(lift > 27 && lift < 52) << "the lift should still be on its way back down";
     play("tap but1; expect frame w1 1; expect frame w2 1");
     send(2, 1);
     EXPECT_TRUE(placed(2));
     EXPECT_FALSE(player.clip("but1").listens());
+}
+
+// A moon reaches a gate when its middle comes over the gate's bar.
+TEST_F(Pashkel, GatePressedUpTo0_4SecondsBeforeItsMoonArrivesTurnsIt) {
+    playUpTo("The moon track");
+    play("tap srtBtn");
+    std::map<int, int> framesTo;  // From the launch, of a moon that no gate turns, to each gate.
+    launch(6);
+    for (int gate = 1, frames = 0; gate <= 3; ++gate) {
+        const double bar = display::bounds(player.clip(fmt::format("dd.a{}", gate))).x;
+        for (; player.clip("fnum").position.x < bar; ++frames) player.nextFrame();
+        framesTo[gate] = frames;
+    }
+    play("wait 7000; expect hidden fnum");
+
+    // Each press is the given number of frames, of 1/24 s, before the moon reaches the gate.
+    for (const auto& [moon, gate, early, turns] : {std::tuple{6, 1, 10, false},
+                                                   {6, 1, 9, true},
+                                                   {2, 1, 0, true},
+                                                   {1, 3, 10, false},
+                                                   {1, 3, 4, true}}) {
+        launch(moon);
+        for (int frame = 0; frame < framesTo[gate] - early; ++frame) player.nextFrame();
+        player.press(player.shownClip(fmt::format("but{}", gate)));
+        player.release();
+        play("wait 7000");
+        EXPECT_EQ(placed(moon), turns)
+            << "moon " << moon << " pressed " << early << " frames before gate " << gate;
+    }
 }
 
 TEST_F(Pashkel, MoonTrackEndsWithItsClip) {
