@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// A held-down button stays down at least this long, so that a quick tap is seen.
+constexpr Time kLeastTimeDown = 250ms;
+
 void disarm(const Clip& lock, const std::vector<std::string>& names) {
     for (const std::string& name : names) lock[name].disarm();
 }
@@ -57,10 +60,13 @@ private:
         if (rules_.latches) return latch(button, number);
         pressed_.push_back(number);
         if (rules_.heldDown) {
+            button.cancel(risings_[&button]);
             button.gotoAndStop(2);
-            game_.stage().pointer().hold(button, [this, &button] {
+            game_.stage().pointer().hold(button, [this, &button, since = game_.stage().now()] {
                 game_.stage().pointer().letGo();
-                button.gotoAndStop(1);
+                risings_[&button] =
+                    button.after(std::max(since + kLeastTimeDown - game_.stage().now(), Time{}),
+                                 [&button] { button.gotoAndStop(1); });
                 check();
             });
             return;
@@ -94,6 +100,7 @@ private:
     Clip& lock_;
     OrderLock rules_;
     std::vector<int> pressed_;
+    std::map<const Clip*, display::Timer> risings_;  ///< Of held-down buttons that have been let go.
 };
 
 }  // namespace

@@ -172,6 +172,19 @@ TEST_F(Pashkel, DollStackLeavesWithItsLastPieceAndComesBack) {
     EXPECT_EQ(player.clip("md5.txt.stext").text, "1");
 }
 
+// However short the tap, the star panel's button is seen down, and the tap counts.
+TEST_F(Pashkel, QuickTapOnAStarButtonShowsItDown) {
+    playUpTo("The position lock");
+    play("tap Left_btn 2; item 13; tap Close_btn; tap mv5");
+    player.press(player.shownClip("num5"));
+    player.release();
+    player.wait(200ms);
+    EXPECT_EQ(player.clip("num5").currentFrame(), 2);
+    play("wait 100; expect frame num5 1");
+    play("tap num1; tap num3; tap num4; tap num6; tap num2");
+    EXPECT_EQ(save()["positionclue_hitted"], true);
+}
+
 TEST_F(Pashkel, MoonThatMissesComesBackToTheWheel) {
     playUpTo("The moon track");
     play("tap srtBtn");
