@@ -222,6 +222,12 @@ TEST_F(Pashkel, BranchThatCutsALegShortDoesNotJamTheTrack) {
 // A moon reaches a gate when its middle comes over the gate's bar.
 TEST_F(Pashkel, GatePressedUpTo0_4SecondsBeforeItsMoonArrivesTurnsIt) {
     playUpTo("The moon track");
+    // Every press lights its gate for that while, with or without a moon.
+    player.press(player.shownClip("but2"));
+    player.release();
+    player.wait(375ms);
+    EXPECT_TRUE(player.sees("lit2"));
+    play("wait 50; expect hidden lit2");
     play("tap srtBtn");
     std::map<int, int> framesTo;  // From the launch, of a moon that no gate turns, to each gate.
     launch(6);
