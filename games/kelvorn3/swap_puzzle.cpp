@@ -13,6 +13,7 @@ namespace {
 constexpr int kPlaces = 6;
 constexpr int kBlank = 6;
 constexpr Time kSlideTime = 400ms;
+constexpr Time kRefusalTime = 600ms;
 
 /// The frame with which each place starts.
 constexpr std::array<int, kPlaces> frmArr{3, 5, 1, 2, 4, kBlank};
@@ -38,12 +39,24 @@ Clip& SwapPuzzle::tile(int place) const { return board_["m" + std::to_string(pla
 
 void SwapPuzzle::tap(int place) {
     if (tile(place).currentFrame() != kBlank) return select(selected_ == 0 ? place : 0);
-    if (selected_ != 0 && mayMove(selected_, place)) slide(selected_, place);
+    if (selected_ == 0) return;
+    mayMove(selected_, place) ? slide(selected_, place) : refuse(place);
 }
 
 void SwapPuzzle::select(int place) {
     selected_ = place;
     for (int each = 1; each <= kPlaces; ++each) tile(each).glow = each == place;
+    Clip& chosen = board_["chosen"];
+    chosen.visible = place != 0;
+    if (place != 0) chosen.position = tile(place).position;
+}
+
+void SwapPuzzle::refuse(int place) {
+    Clip& refused = board_["refused"];
+    refused.position = tile(place).position;
+    refused.visible = true;
+    board_.cancel(refusal_);
+    refusal_ = board_.after(kRefusalTime, [&refused] { refused.visible = false; });
 }
 
 void SwapPuzzle::slide(int from, int to) {
@@ -51,6 +64,7 @@ void SwapPuzzle::slide(int from, int to) {
     Clip& picture = tile(from);
     Clip& blank = tile(to);
     blank.glow = true;
+    board_["chosen"].visible = false;
     picture.raise();
     // Tweens of one length end in the order in which they were started.
     blank.tween({.duration = kSlideTime, .to = picture.position});

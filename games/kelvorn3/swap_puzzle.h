@@ -15,6 +15,8 @@ private:
     engine::Clip& tile(int place) const;
     void tap(int place);
     void select(int place);
+    /// Marks the place for a moment: the selected picture may not move there.
+    void refuse(int place);
     void slide(int from, int to);
     void land(int from, int to);
     bool solved() const;
@@ -23,6 +25,7 @@ private:
     engine::Clip& board_;
     engine::Opening opening_;
     int selected_ = 0;  ///< A place; 0 for none.
+    display::Timer refusal_{};
 };
 
 }  // namespace kelvorn3

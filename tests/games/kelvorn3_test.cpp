@@ -112,6 +112,19 @@ TEST_F(Kelvorn3, SwapPuzzleKeepsToItsGroovesAndStartsAgain) {
     EXPECT_EQ(tiles(), start);
 }
 
+TEST_F(Kelvorn3, SwapPuzzleMarksTheSelectedShellAndAMoveThatItRefuses) {
+    playUpTo("The swap puzzle");
+    play("expect hidden chosen; tap cc.m5; expect shown chosen");
+    EXPECT_EQ(player.clip("chosen").position, player.clip("cc.m5").position);
+    // No groove leads from 5 to 6.
+    player.press(player.shownClip("cc.m6"));
+    player.release();
+    EXPECT_TRUE(player.sees("refused"));
+    EXPECT_EQ(player.clip("refused").position, player.clip("cc.m6").position);
+    play("wait 700; expect hidden refused; expect shown chosen; tap cc.m1; expect hidden chosen");
+    play("tap cc.m1; tap cc.m6; expect hidden refused; expect hidden chosen");
+}
+
 TEST_F(Kelvorn3, TargetsRefuseWhatComesTooEarlyOrThroughThePanel) {
     continueFrom({{"lastFrame", 4}, {"array", {4, 31, 3, 26, 2, 18}}, {"pearlCount", 2}});
     play("tap m4; drag 4 w1; item 18; drag 2 cc.w1; tap panel.btn; expect frame cc 1; tap Down_btn");
