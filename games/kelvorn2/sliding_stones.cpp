@@ -14,6 +14,7 @@ constexpr int kColumns = 4;
 constexpr int kHoles = 2 * kColumns;
 constexpr Time kSlide = 200ms;
 constexpr Time kAfterglow = 200ms;
+constexpr Time kRefusalTime = 600ms;
 
 bool neighbours(int one, int other) {
     const std::div_t a = std::div(one - 1, kColumns);
@@ -31,17 +32,33 @@ SlidingStones::SlidingStones(Game& game, Clip& board, Opening opening)
 
 /// A tap on a hole. With a stone picked, any hole but an empty neighbour just lets it go.
 void SlidingStones::swap_fun(int hole) {
-    if (!picked_) {
-        picked_ = stoneIn(hole);
-        if (picked_) stoneClip(*picked_).glow = true;
-        return;
-    }
-    const int stone = *std::exchange(picked_, std::nullopt);
+    if (!picked_) return pick(stoneIn(hole));
+    const int stone = *picked_;
     if (!stoneIn(hole) && neighbours(holes_[stone], hole)) return slide(stone, hole);
+    pick(std::nullopt);
     stoneClip(stone).glow = false;
+    if (hole != holes_[stone]) refuse(hole);
+}
+
+void SlidingStones::pick(std::optional<int> stone) {
+    picked_ = stone;
+    Clip& chosen = board_["chosen"];
+    chosen.visible = stone.has_value();
+    if (!stone) return;
+    stoneClip(*stone).glow = true;
+    chosen.position = stoneClip(*stone).position;
+}
+
+void SlidingStones::refuse(int hole) {
+    Clip& refused = board_["refused"];
+    refused.position = holeClip(hole).position;
+    refused.visible = true;
+    board_.cancel(refusal_);
+    refusal_ = board_.after(kRefusalTime, [&refused] { refused.visible = false; });
 }
 
 void SlidingStones::slide(int stone, int hole) {
+    pick(std::nullopt);
     game_.DisabledFunc(board_);
     holeClip(hole).glow = true;
     stoneClip(stone).tween(

@@ -17,6 +17,9 @@ private:
     static constexpr Placement kGoal{4, 6, 1, 7};
 
     void swap_fun(int hole);
+    void pick(std::optional<int> stone);
+    /// Marks the hole for a moment: the picked stone may not slide there.
+    void refuse(int hole);
     void slide(int stone, int hole);
     void tweenEndFun(int stone, int hole);
     std::optional<int> stoneIn(int hole) const;
@@ -28,6 +31,7 @@ private:
     engine::Opening opening_;
     Placement holes_ = kStart;
     std::optional<int> picked_;  ///< A stone, counted from 0.
+    display::Timer refusal_{};
 };
 
 }  // namespace kelvorn2
