@@ -7,6 +7,7 @@ namespace {
 
 constexpr Point kMiddle{400, 240};
 constexpr Point kStripMouth{40, 110};
+constexpr Time kRefusalTime = 600ms;
 
 }  // namespace
 
@@ -26,6 +27,13 @@ Content lock(Condition solved, Content::Step arm) {
 
 Content lock(Condition solved, DialLock dials) {
     return lock(std::move(solved), std::bind_front(&DialLock::arm, std::move(dials)));
+}
+
+void showRefusal(Clip& mark, Point at, display::Timer& moment) {
+    mark.position = at;
+    mark.visible = true;
+    mark.cancel(moment);
+    moment = mark.after(kRefusalTime, [&mark] { mark.visible = false; });
 }
 
 DialLock tiles(std::vector<int> answer, Opening opening) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/game.h"
+#include "engine/patterns.h"
 
 namespace kelvorn2 {
 
@@ -14,7 +15,6 @@ constexpr int kColumns = 4;
 constexpr int kHoles = 2 * kColumns;
 constexpr Time kSlide = 200ms;
 constexpr Time kAfterglow = 200ms;
-constexpr Time kRefusalTime = 600ms;
 
 bool neighbours(int one, int other) {
     const std::div_t a = std::div(one - 1, kColumns);
@@ -49,13 +49,7 @@ void SlidingStones::pick(std::optional<int> stone) {
     chosen.position = stoneClip(*stone).position;
 }
 
-void SlidingStones::refuse(int hole) {
-    Clip& refused = board_["refused"];
-    refused.position = holeClip(hole).position;
-    refused.visible = true;
-    board_.cancel(refusal_);
-    refusal_ = board_.after(kRefusalTime, [&refused] { refused.visible = false; });
-}
+void SlidingStones::refuse(int hole) { showRefusal(board_["refused"], holeClip(hole).position, refusal_); }
 
 void SlidingStones::slide(int stone, int hole) {
     pick(std::nullopt);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/game.h"
+#include "engine/patterns.h"
 
 namespace kelvorn3 {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int kPlaces = 6;
 constexpr int kBlank = 6;
 constexpr Time kSlideTime = 400ms;
-constexpr Time kRefusalTime = 600ms;
 
 /// The frame with which each place starts.
 constexpr std::array<int, kPlaces> frmArr{3, 5, 1, 2, 4, kBlank};
@@ -51,13 +51,7 @@ void SwapPuzzle::select(int place) {
     if (place != 0) chosen.position = tile(place).position;
 }
 
-void SwapPuzzle::refuse(int place) {
-    Clip& refused = board_["refused"];
-    refused.position = tile(place).position;
-    refused.visible = true;
-    board_.cancel(refusal_);
-    refusal_ = board_.after(kRefusalTime, [&refused] { refused.visible = false; });
-}
+void SwapPuzzle::refuse(int place) { showRefusal(board_["refused"], tile(place).position, refusal_); }
 
 void SwapPuzzle::slide(int from, int to) {
     game_.DisabledFunc(board_);

@@ -219,14 +219,9 @@ TEST_F(Kelvorn2, EverySpotOpensWhateverTheFlagsSay) {
 TEST_F(Kelvorn2, SlidingStonesMarkThePickedStoneAndAMoveThatTheyRefuse) {
     playUpTo("The sliding stones");
     play("tap Right_btn; item 41; tap Close_btn; tap mv37; tap door");
-    play("expect hidden chosen; tap hit2; expect shown chosen");
-    EXPECT_EQ(player.clip("chosen").position, player.clip("s2").position);
     // The third stone lies in the fourth hole, which is no neighbour of the second.
-    player.press(player.shownClip("hit4"));
-    player.release();
-    EXPECT_TRUE(player.sees("refused"));
-    EXPECT_EQ(player.clip("refused").position, player.clip("hit4").position);
-    play("wait 700; expect hidden refused; expect hidden chosen");
+    expectPickAndRefusalShown("hit2", "s2", "hit4");
+    play("expect hidden chosen");
     // A tap on its own hole lets the stone go, and refuses nothing.
     play("tap hit2; tap hit2; expect hidden refused; expect hidden chosen");
 }

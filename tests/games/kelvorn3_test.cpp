@@ -114,14 +114,9 @@ TEST_F(Kelvorn3, SwapPuzzleKeepsToItsGroovesAndStartsAgain) {
 
 TEST_F(Kelvorn3, SwapPuzzleMarksTheSelectedShellAndAMoveThatItRefuses) {
     playUpTo("The swap puzzle");
-    play("expect hidden chosen; tap cc.m5; expect shown chosen");
-    EXPECT_EQ(player.clip("chosen").position, player.clip("cc.m5").position);
     // No groove leads from 5 to 6.
-    player.press(player.shownClip("cc.m6"));
-    player.release();
-    EXPECT_TRUE(player.sees("refused"));
-    EXPECT_EQ(player.clip("refused").position, player.clip("cc.m6").position);
-    play("wait 700; expect hidden refused; expect shown chosen; tap cc.m1; expect hidden chosen");
+    expectPickAndRefusalShown("cc.m5", "cc.m5", "cc.m6");
+    play("expect shown chosen; tap cc.m1; expect hidden chosen");
     play("tap cc.m1; tap cc.m6; expect hidden refused; expect hidden chosen");
 }
 

@@ -74,3 +74,14 @@ void GameTest::expectQuickTapsCount(const std::string& button, const std::string
         ASSERT_EQ(turned.currentFrame(), from + step) << "tap " << tap << " on " << button << " was dropped";
     }
 }
+
+void GameTest::expectPickAndRefusalShown(const std::string& pick, const std::string& picked,
+                                         const std::string& refused) {
+    play("expect hidden chosen; tap " + pick + "; expect shown chosen");
+    EXPECT_EQ(player.clip("chosen").position, player.clip(picked).position);
+    player.press(player.shownClip(refused));
+    player.release();
+    EXPECT_TRUE(player.sees("refused"));
+    EXPECT_EQ(player.clip("refused").position, player.clip(refused).position);
+    play("wait 700; expect hidden refused");
+}

@@ -54,6 +54,11 @@ protected:
     /// last and at one point: each tap steps the dial by `step`.
     void expectQuickTapsCount(const std::string& button, const std::string& dial, int taps, int step = 1);
 
+    /// Taps `pick` on a board, which rings the piece `picked`, and then `refused`, to which that piece may
+    /// not move: a mark lies over `refused` for a moment. Whether the ring stays is the board's own rule.
+    void expectPickAndRefusalShown(const std::string& pick, const std::string& picked,
+                                   const std::string& refused);
+
 private:
     std::string game_;
 };
