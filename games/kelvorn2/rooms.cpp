@@ -9,8 +9,11 @@ Content lying(const Room& room, const std::string& clip, Item item, Flag& taken)
     return Content().child(room.container, Content().reward({clip, item, taken}));
 }
 
-/// An unlocked door that a tap opens on "a4". It is shut again on the next visit.
-Content behindDoor(Content unlocked) { return unlocked.door({.clip = "door", .leadsTo = "a4"}).at("a4"); }
+/// An unlocked door that a tap opens on "a4". It is shut again on the next visit until what lies behind it
+/// has served, and from then on it stays open, in the close-up and the room alike.
+Content behindDoor(Content unlocked, Condition served) {
+    return unlocked.skipIf(std::move(served), "a4").door({.clip = "door", .leadsTo = "a4"}).at("a4");
+}
 
 }  // namespace
 
@@ -29,7 +32,8 @@ void Quarn3::addCourt() {
                  giving(spot::EyeDoor, eyeDoor, {Coin, Weight}),
                  zoomSpot(spot::NumberLock, numberLock()),
                  giving(spot::Armoury, target(deed::CogSet), {Shield3, Shield4}),
-                 giving(spot::Cupboard, behindDoor(target(deed::CupboardUnlocked)), {Nautilus}),
+                 giving(spot::Cupboard, behindDoor(target(deed::CupboardUnlocked), s.taken(Nautilus)),
+                        {Nautilus}),
                  zoomSpot(spot::Mural, target(deed::MuralWiped)),
                  zoomSpot(spot::Clock, turningDials()),
                  giving(spot::Bust, target(deed::BustMasked), {Scroll}),
@@ -88,7 +92,7 @@ void Quarn3::addHall() {
                                   .followedBy(target(deed::FishesSet));
     const Content beacon = Content().skipIf(s.done(deed::CrystalSet), "a2").at("a2");
     // The number lock shows the suit lock's answer only once, so from then on the shrine shows it too.
-    const Content shrine = behindDoor(target(deed::MoonSet))
+    const Content shrine = behindDoor(target(deed::MoonSet), s.done(deed::ShrineSeen))
                                .sets(s.done(deed::ShrineSeen))
                                .hideIf(unless(s.done(deed::NumbersSolved)), "suits");
     const Content gemLock = tileLock({3, 4, 2}, deed::PlasterSmashed, deed::GemsSolved, spot::Plaster);
@@ -115,7 +119,7 @@ void Quarn3::addThroneRoom() {
     const auto piece = [this](const char* clip, Item stack, Flag& taken, spot::Number from) {
         return Reward{.clip = clip, .item = stack, .taken = taken, .also = finish(from)};
     };
-    const Content glassCase = behindDoor(target(deed::NautilusSet))
+    const Content glassCase = behindDoor(target(deed::NautilusSet), s.flower2Num)
                                   .reward(piece("flower2Num", Flower, s.flower2Num, spot::GlassCase));
     const Content suitLock = tileLock({1, 2, 4, 3}, deed::NumbersSolved, deed::SuitsSolved, spot::MoonShrine)
                                  .reward(piece("fish1Num", Fish, s.fish1Num, spot::SuitLock));

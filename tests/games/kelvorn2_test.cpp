@@ -114,7 +114,8 @@ TEST_F(Kelvorn2, ShrineOpensOnceFountainAndBeaconShine) {
 
 TEST_F(Kelvorn2, ShrineRepeatsTheSuitsOnceTheNumberLockHasShownThem) {
     playUpTo("The suit lock");
-    play("tap mv3; expect frame mv3 1; tap Right_btn 2; tap mv18; tap door; expect shown suits");
+    play(
+        "tap mv3; expect frame mv3 1; tap Right_btn 2; tap mv18; expect frame mv18.dd 5; expect shown suits");
 }
 
 TEST_F(Kelvorn2, ButtonsNeedTheScrollAndJamOnAWrongPress) {
