@@ -43,7 +43,9 @@ void Quarn2::addBow() {
     const Content bell = Content().sets(s.num_seen);
     const Content safe =
         dialLock({2, 10, 5, 8}, s.num_1947_seen, s.num_1947_used).reward({"sk", Spanner, s.spanner_taken});
+    // Once read, the specimens stay enlarged.
     const Content specimens = target(s.scissor_hitted)
+                                  .skipIf(s.lens_seen, kLensLifted)
                                   .followedBy(toolUse(Lens, kLensLaid, kLensLifted))
                                   .passing(kLensLaid)
                                   .sets(s.lens_seen);

@@ -128,9 +128,9 @@ TEST_F(Kelvorn3, TargetsRefuseWhatComesTooEarlyOrThroughThePanel) {
     EXPECT_EQ(save()["pearlCount"], 2);
 }
 
-TEST_F(Kelvorn3, LensServesOnceAnOpeningUntilItsLockIsSolved) {
+TEST_F(Kelvorn3, SpecimensOnceReadStayReadAndTheLensStaysUntilItsLockIsSolved) {
     playUpTo("The lens lock");
-    play("tap m4; expect frame cc 17; drag 4 w1; expect frame cc 248; drag 4 cc; expect frame cc 248");
+    play("tap m4; expect frame cc 248; drag 4 cc; expect frame cc 248");
     play("expect held 31 4; tap Down_btn; tap Right_btn; tap m6; tap w1; tap d2 5; tap d3; tap d4 8");
     play("expect held 31; tap Down_btn; tap Left_btn; tap m4; expect frame m4 3");
 }
