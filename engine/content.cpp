@@ -82,6 +82,14 @@ Content& Content::hideIf(Condition gone, std::string child) {
     });
 }
 
+Content& Content::clueMarks(std::vector<Condition> clues) {
+    return run([clues = std::move(clues)](Game&, Clip& clip) {
+        for (std::size_t n = 0; n < clues.size(); ++n) {
+            clip["clue" + std::to_string(n + 1)].gotoAndStop(clues[n].holds() ? 2 : 1);
+        }
+    });
+}
+
 Content& Content::door(Door door) {
     skipIf([opens = door.opens] { return opens.any(); }, door.leadsTo);
     return run([door = std::move(door)](Game&, Clip& clip) {

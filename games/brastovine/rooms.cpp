@@ -88,9 +88,13 @@ void Quarn6::addSiding() {
         inventory.showLook(Scale);
         showLenses();
     };
-    const Content stickLock = dialLock({{4}, {3}, {3}, {4}}, allOf({s.stick_hitted, s.letter_hitted}),
-                                       s.stickclue_hitted, freeRuler)
-                                  .reward(object(Paper, s.obj10Num));
+    // Opens only once the ruler's matches and the shed's board are both seen; a mark for each shows which.
+    const std::vector<Condition> crateClues{s.stick_hitted, s.letter_hitted};
+    const Content stickLock = dialLock({{4}, {3}, {3}, {4}}, allOf(crateClues), s.stickclue_hitted, freeRuler)
+                                  .reward(object(Paper, s.obj10Num))
+                                  .clueMarks(crateClues)
+                                  .passing("a1")
+                                  .clueMarks(crateClues);
     const Content chest = toolTarget(s.key1_hitted).reward(object(Cleaner, s.obj11Num));
 
     addRoom({.label = "f3", .right = "f4", .content = Content().child("wdoor", wheelCar())},
