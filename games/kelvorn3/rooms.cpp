@@ -72,7 +72,7 @@ void Quarn2::addDeck() {
     const Content locker = woodLock(s).reward({"sk", Anchor, s.anchor_taken});
     const Content capstan = Content().reward({"sk", Chain, s.chain_taken});
     const Content chest =
-        dialLock({1, 6, 2, 9}, allOf({s.lens_seen, s.order_seen}), s.lens_used, inventory.usingUp(Lens))
+        dialLock({1, 6, 2, 9}, {s.lens_seen, s.order_seen}, s.lens_used, inventory.usingUp(Lens))
             .reward({"sk", Detector, s.detector_taken});
     const Content net = borrowing(Knife, s.knife_hitted2, kNetCut).reward({"pt3", Shell, s.shell_taken3});
 
@@ -93,8 +93,8 @@ void Quarn2::addDeck() {
 
 void Quarn2::addCabin() {
     const Content painting = Content().sets(s.order_seen);
-    const Content bureau = dialLock({1, 8, 6, 6}, allOf({s.text_seen, s.num_seen}), s.text_used)
-                               .reward({"sk", Mask, s.mask_taken});
+    const Content bureau =
+        dialLock({1, 8, 6, 6}, {s.text_seen, s.num_seen}, s.text_used).reward({"sk", Mask, s.mask_taken});
     const Content crate = target(s.rod_hitted, kCrateOpen).reward({"sk", Pin, s.pin_taken});
     const Content plaque = target(s.brush_hitted).sets(s.num_1947_seen);
     const Content coral = borrowing(Knife, s.knife_hitted, kCoralFree).reward({"sk", Coral, s.coral_taken});

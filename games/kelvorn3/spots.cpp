@@ -51,4 +51,9 @@ Content dialLock(std::vector<int> answer, Condition clues, Flag& solved, Action 
     return lock.animation(3, "s1");
 }
 
+Content dialLock(std::vector<int> answer, const std::vector<Condition>& clues, Flag& solved, Action also) {
+    Content lock = dialLock(std::move(answer), allOf(clues), solved, std::move(also));
+    return lock.passing(1).clueMarks(clues).passing(2).clueMarks(clues).passing("s1");
+}
+
 }  // namespace kelvorn3

@@ -88,6 +88,30 @@ TEST_F(Kelvorn3, EachLockWantsAllItsClues) {
     }
 }
 
+TEST_F(Kelvorn3, LocksOfTwoCluesLightAMarkForEachClueSeen) {
+    struct Lock {
+        int room;
+        const char* spot;
+        std::array<const char*, 2> clues;
+    };
+    const std::vector<Lock> locks{{5, "m6", {"lens_seen", "order_seen"}},
+                                  {6, "m3", {"text_seen", "num_seen"}}};
+    for (const Lock& lock : locks) {
+        for (const auto& [first, second] :
+             {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+            continueFrom({{"lastFrame", lock.room},
+                          {"saw_hitted", true},
+                          {lock.clues[0], first},
+                          {lock.clues[1], second}});
+            const std::string marks = "expect frame cc.clue1 " + std::to_string(first ? 2 : 1) +
+                                      "; expect frame cc.clue2 " + std::to_string(second ? 2 : 1);
+            SCOPED_TRACE(std::string(lock.spot) + ": " + marks);
+            // On the cover, and again on the dials behind it.
+            play("tap " + std::string(lock.spot) + "; " + marks + "; tap w1; " + marks);
+        }
+    }
+}
+
 TEST_F(Kelvorn3, WoodLocksDownButtonsJumpFromTheFirstFaceAndStickOnTheSecond) {
     continueFrom({{"lastFrame", 5}, {"saw_hitted", true}});
     play("expect frame m4 3; tap m4; tap w1; tap f1; expect frame d1 5; tap f1 4; expect frame d1 2");
