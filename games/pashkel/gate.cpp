@@ -60,13 +60,16 @@ void Quarn5::finishShrineIfSpent() {
 }
 
 Content Quarn5::rainLock() {
-    const Opening opens = opening(allOf({s.rain_hitted, s.scroll_hitted}),
-                                  {s.rainclue_hitted, s.CompleteArr[RainClue]}, Scroll);
+    // The clouds' banner and the scroll: a mark for each on the butt's front.
+    const std::vector<Condition> clues{s.rain_hitted, s.scroll_hitted};
+    const Opening opens = opening(allOf(clues), {s.rainclue_hitted, s.CompleteArr[RainClue]}, Scroll);
     const Action finish = [this] { s.CompleteArr[RainLock].set(s.shell1Num && s.shell2Num); };
     const Content lock =
         innerLock(s.rainclue_hitted, tiles({3, 5, 2, 4}, opens))
             .reward({.clip = "shell1Num", .item = Shell, .taken = s.shell1Num, .also = finish})
-            .reward({.clip = "shell2Num", .item = Shell, .taken = s.shell2Num, .also = finish});
+            .reward({.clip = "shell2Num", .item = Shell, .taken = s.shell2Num, .also = finish})
+            .passing("a1")
+            .clueMarks(clues);
     return framing(lock).skipIf(s.CompleteArr[RainLock], Finished);
 }
 

@@ -54,11 +54,17 @@ TEST_F(Pashkel, RevealedLooksComeBackWithTheRecord) {
     });
 }
 
-TEST_F(Pashkel, RainLockNeedsBothOfItsClues) {
+TEST_F(Pashkel, RainLockNeedsBothOfItsCluesAndShowsAMarkForEach) {
     playUpTo("The clouds and the scroll");
     const std::string answer = "tap mv6; tap a1 2; tap a2 4; tap a3; tap a4 3";
-    play("item 11; tap scroll; tap Close_btn; tap Right_btn; " + answer + "; expect frame mv6.dd 1");
+    const auto marks = [](int clouds, int scroll) {
+        return fmt::format("expect frame mv6.dd.clue1 {}; expect frame mv6.dd.clue2 {}", clouds, scroll);
+    };
+    play("tap Right_btn; tap mv6; " + marks(1, 1) + "; tap Down_btn; tap Left_btn");
+    play("item 11; tap scroll; tap Close_btn; tap Right_btn; " + answer + "; expect frame mv6.dd 1; " +
+         marks(1, 2));
     play("tap a4 5; expect frame a4 6; tap Down_btn; tap Right_btn; tap mv9; tap Down_btn; tap Left_btn");
+    play("tap mv6; " + marks(2, 2) + "; tap Down_btn");
     play(answer + "; expect frame mv6.dd 30; expect held 14 15 7 9 10");
     // The clouds have served, and no longer open.
     play("tap Down_btn; tap Right_btn; tap mv9; expect frame mv9 1");
