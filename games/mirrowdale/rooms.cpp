@@ -95,9 +95,13 @@ void Quarn1::addSanctum() {
     const Content idol =
         slotDoor({.scene = "f18", .target = "hdoor", .slots = horns}, "mchit4", s.horns_hitted)
             .followedBy(prize(StickPaper, s.obj19Num));
-    const Content numberLock =
-        dialLock({9, 6, 1, 5}, allOf({s.Clue2, s.Clue3, s.Clue4, s.Clue5}), s.number_hitted)
-            .followedBy(prize(Tortoise, s.obj14Num));
+    // Each waystone shows one of the four figures; a mark above each dial lights up once its stone is seen.
+    const std::vector<Condition> stones{s.Clue2, s.Clue3, s.Clue4, s.Clue5};
+    const Content numberLock = dialLock({9, 6, 1, 5}, allOf(stones), s.number_hitted)
+                                   .clueMarks(stones)
+                                   .passing("a1")
+                                   .clueMarks(stones)
+                                   .followedBy(prize(Tortoise, s.obj14Num));
 
     addRoom(room,
             {{"mv19", "f18", s.obj19Num, idol, "hdoor"}, {"mc14", "f31", s.obj14Num, numberLock, "lock"}});
