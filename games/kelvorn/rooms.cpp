@@ -133,12 +133,14 @@ void Quarn4::addTheatre() {
         {.scene = "f20", .slots = sticks, .full = s.Sticks_hitted, .checkAfter = 500ms, .debounce = 300ms});
     const Content organ = Content().slots(sticks).followedBy(toolTarget(s.Sticks_hitted)).sets(s.BubbleClue);
 
-    const Condition seahorsesSeen =
-        allOf({s.HorseClue1, s.HorseClue2, s.HorseClue3, s.HorseClue4, s.ScrollClue});
+    // The four seahorses and the scroll, each with a mark on the casket's foot that is lit once it is seen.
+    const std::vector<Condition> seahorsesSeen{s.HorseClue1, s.HorseClue2, s.HorseClue3, s.HorseClue4,
+                                               s.ScrollClue};
     const Action useUpScroll = inventory.usingUp(Scroll);
-    const Content seahorseLock =
-        dialLock("8", s.open8, s.open_8, {{4, 5, 3, 4}}, seahorsesSeen, s.ScrollDone, useUpScroll)
-            .reward({"fish4", Fish4, s.fish4Num});
+    Content seahorseLock =
+        dialLock("8", s.open8, s.open_8, {{4, 5, 3, 4}}, allOf(seahorsesSeen), s.ScrollDone, useUpScroll);
+    for (const char* stage : {"a1", "a2", "a3", "a5"}) seahorseLock.passing(stage).clueMarks(seahorsesSeen);
+    seahorseLock.reward({"fish4", Fish4, s.fish4Num});
     const Content crack = toolReward(
         s.magnet3_hitted, {"knife", Knife, s.knifeNum}, "mg",
         [this] { return magnetOut(s.magnet3_hitted, s.magnet3Num); }, [this] { flyIn(MagnetFun()); });
