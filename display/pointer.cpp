@@ -37,7 +37,8 @@ void Pointer::drag(Clip& clip) {
 }
 
 void Pointer::letGo() {
-    if (holder_) pressed_ = {};  // The release that follows a cancelled drag is no click either.
+    // The release that follows a cancelled drag goes to nothing, as one whose clip has gone.
+    if (holder_) pressed_ = {};
     holder_ = dragged_ = hider_ = {};
     onRelease_ = {};
 }
@@ -58,6 +59,7 @@ void Pointer::hover(Clip* target) {
 void Pointer::press() {
     if (holder_) return;
     pressed_ = tapTarget(root_, position_);
+    pressTaken_ = static_cast<bool>(pressed_);
     const bool onField = pressed_ && pressed_->symbol().text && pressed_->symbol().text->editableLength > 0;
     if (!pressed_ || !pressed_->keepsFocus) focus_ = onField ? pressed_ : ClipRef{};
     if (pressed_) pressed_->dispatch(Event::Down);
@@ -65,11 +67,15 @@ void Pointer::press() {
 
 void Pointer::release() {
     const ClipRef pressed = std::exchange(pressed_, {});
+    const bool taken = std::exchange(pressTaken_, false);
     if (holder_) {
         const Action onRelease = onRelease_;  // A copy: it lets go.
         onRelease();
         return;
     }
+    // A touch belongs to the clip that took its press. If that clip has gone since, an overlay that closed,
+    // say, the release goes with it: what lay beneath never had the press.
+    if (taken && !pressed) return;
     const ClipRef target = tapTarget(root_, position_);
     if (target) target->dispatch(Event::Up);
     if (target && target.get() == pressed.get()) target->dispatch(Event::Click);

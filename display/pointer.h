@@ -51,6 +51,8 @@ private:
     Point position_{-1, -1};
     ClipRef over_;
     ClipRef pressed_;
+    /// The last press landed on a clip, which may have gone since.
+    bool pressTaken_ = false;
     ClipRef focus_;
     ClipRef dragged_;
     ClipRef hider_;

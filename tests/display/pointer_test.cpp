@@ -39,6 +39,27 @@ TEST_F(Routing, ALiftedFingerLeavesWhatItWasOverAndAMouseKeepsItsHover) {
     EXPECT_THAT(log, ElementsAre("over", "click", "click", "out", "over"));
 }
 
+TEST_F(Routing, APressWhoseClipIsGoneBeforeTheReleaseGivesTheReleaseToNothingBeneath) {
+    Clip& button = show(square("button", {0, 0}, 50));
+    for (const Event event : {Event::Down, Event::Up, Event::Click}) button.on(event, note("button"));
+    // An overlay that goes, by its own tap or by itself, while the finger is still down on it.
+    for (const bool goesAtThePress : {true, false}) {
+        Clip& overlay = show({.name = "overlay", .hitArea = kStageRect, .solid = true});
+        overlay.on(Event::Down, [&] {
+            if (goesAtThePress) overlay.remove();
+        });
+        stage.movePointer({10, 10});
+        stage.pressPointer();
+        if (!goesAtThePress) overlay.remove();
+        pass(10ms);
+        stage.releasePointer();
+        EXPECT_THAT(log, testing::IsEmpty()) << goesAtThePress;
+    }
+    // The next touch is the button's own.
+    tap({10, 10});
+    EXPECT_THAT(log, ElementsAre("button", "button", "button"));
+}
+
 TEST_F(Routing, OnlyWhatListensOrIsSolidStandsInTheWay) {
     Clip& button = show(square("button", {0, 0}, 50));
     const auto takerUnder = [&](Symbol cover) {
