@@ -42,6 +42,19 @@ TEST_F(Replay, TapAreasMustFitAFingerAndNotOverlap) {
                 ThrowsMessage<replay::Failure>(HasSubstr("overlap")));
 }
 
+TEST_F(Replay, NothingThatTakesTapsMayLieWhereAFullScreenAdsCloseButtonWouldBe) {
+    play("open 1; new");
+    EXPECT_NO_THROW(replay::auditAdCloseAreas(player.stage().root()));
+    replay::Clip& hotspot = player.clip("mv1");
+    hotspot.position = hotspot.position + display::Point{196, 28} - display::tapBounds(hotspot).centre();
+    EXPECT_THAT([&] { replay::auditAdCloseAreas(player.stage().root()); },
+                ThrowsMessage<replay::Failure>(HasSubstr("close button of platform/interstitial lies over")));
+    // While an ad is up, it takes every tap itself.
+    play("wait 486000");
+    ASSERT_TRUE(player.sees("ad_close"));
+    EXPECT_NO_THROW(replay::auditAdCloseAreas(player.stage().root()));
+}
+
 class ReplayOnBrastovine : public GameTest {
 protected:
     ReplayOnBrastovine() : GameTest("brastovine") {}

@@ -138,4 +138,23 @@ void auditTapAreas(Clip& root) {
     }
 }
 
+void auditAdCloseAreas(Clip& root) {
+    constexpr double kStep = 4;
+    Clip* shownClose = findClip(root, "ad_close");
+    if (shownClose && isShown(*shownClose)) return;  // Then the ad itself takes every tap.
+    for (const char* ad : {"platform/interstitial", "platform/video"}) {
+        Clip& placed = root.addScene(ad);
+        const Rect area = display::tapBounds(placed["ad_close"]);
+        placed.remove();
+        for (double y = area.y + kStep / 2; y < area.bottom(); y += kStep) {
+            for (double x = area.x + kStep / 2; x < area.right(); x += kStep) {
+                const Clip* taker = display::tapTarget(root, {x, y});
+                if (!taker || !taker->listens()) continue;
+                throw Failure(fmt::format("the close button of {} lies over {} at {:.0f} {:.0f}", ad,
+                                          taker->path(), x, y));
+            }
+        }
+    }
+}
+
 }  // namespace replay

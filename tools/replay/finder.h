@@ -26,5 +26,8 @@ std::string whoTakesThePress(Clip& root, const Clip& clip);
 void requireFingerSized(const Clip& clip);
 /// Throws a Failure unless all that can be tapped now fits a finger and overlaps nothing else that can.
 void auditTapAreas(Clip& root);
+/// Throws a Failure if the close button of a full-screen ad, wherever it would be shown, lies over anything
+/// that takes taps: a tap meant for it, as the ad closes by itself, would land there.
+void auditAdCloseAreas(Clip& root);
 
 }  // namespace replay

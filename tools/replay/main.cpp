@@ -77,7 +77,10 @@ void playRoute(platform::ArtFolder& art, const fs::path& file, const replay::Rou
     for (const replay::Step& step : route) {
         play(player, step);
         try {
-            if (options.audit && player.idle()) replay::auditTapAreas(player.stage().root());
+            if (options.audit && player.idle()) {
+                replay::auditTapAreas(player.stage().root());
+                replay::auditAdCloseAreas(player.stage().root());
+            }
         } catch (const replay::Failure& failure) {
             throw replay::Failure(step.where + ": after this step, " + failure.what());
         }
