@@ -29,6 +29,11 @@ Content lock(Condition solved, DialLock dials) {
     return lock(std::move(solved), std::bind_front(&DialLock::arm, std::move(dials)));
 }
 
+void showPick(Clip& mark, const Clip* picked) {
+    mark.visible = picked != nullptr;
+    if (picked) mark.position = picked->position;
+}
+
 void showRefusal(Clip& mark, Point at, display::Timer& moment) {
     mark.position = at;
     mark.visible = true;

@@ -16,6 +16,8 @@ Content cupboard(const std::string& door, Flag& opened);
 Content lock(Condition solved, Content::Step arm);
 Content lock(Condition solved, DialLock dials);
 
+/// A board's picked piece wears `mark`, which is hidden while none is picked.
+void showPick(Clip& mark, const Clip* picked);
 /// A board's piece may not move to where the player asked: `mark` shows there for a moment, which `moment`
 /// keeps. Another refusal meanwhile moves it and starts the moment again.
 void showRefusal(Clip& mark, Point at, display::Timer& moment);

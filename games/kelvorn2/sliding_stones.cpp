@@ -42,11 +42,8 @@ void SlidingStones::swap_fun(int hole) {
 
 void SlidingStones::pick(std::optional<int> stone) {
     picked_ = stone;
-    Clip& chosen = board_["chosen"];
-    chosen.visible = stone.has_value();
-    if (!stone) return;
-    stoneClip(*stone).glow = true;
-    chosen.position = stoneClip(*stone).position;
+    showPick(board_["chosen"], stone ? &stoneClip(*stone) : nullptr);
+    if (stone) stoneClip(*stone).glow = true;
 }
 
 void SlidingStones::refuse(int hole) { showRefusal(board_["refused"], holeClip(hole).position, refusal_); }

@@ -46,9 +46,7 @@ void SwapPuzzle::tap(int place) {
 void SwapPuzzle::select(int place) {
     selected_ = place;
     for (int each = 1; each <= kPlaces; ++each) tile(each).glow = each == place;
-    Clip& chosen = board_["chosen"];
-    chosen.visible = place != 0;
-    if (place != 0) chosen.position = tile(place).position;
+    showPick(board_["chosen"], place != 0 ? &tile(place) : nullptr);
 }
 
 void SwapPuzzle::refuse(int place) { showRefusal(board_["refused"], tile(place).position, refusal_); }
