@@ -2,6 +2,7 @@
 
 #include "display/hit_test.h"
 #include "engine/game.h"
+#include "engine/patterns.h"
 
 namespace pashkel {
 namespace {
@@ -32,7 +33,10 @@ struct MoonTrack::Stretch {
 MoonTrack::MoonTrack(Game& game, Clip& puzzle, Opening solved)
     : game_(game), puzzle_(puzzle), solved_(std::move(solved)), fnum(puzzle["fnum"]), home_(fnum.position) {
     for (int moon = 1; moon <= MoonWheel::kMoons; ++moon) part("clp", moon).alpha = kEmptyAlpha;
-    for (const auto& [branch, _] : kBranches) branchHomes_[branch] = part("fnum", branch).position;
+    for (const auto& [branch, _] : kBranches) {
+        branchHomes_[branch] = part("fnum", branch).position;
+        markNext(branch);
+    }
     bindMachinery();
     armButtons();
 }
@@ -174,16 +178,31 @@ void MoonTrack::tweenMoveFun(int branch) { tilt(branch, 0, kSlideTime, &MoonTrac
 
 /// Right or wrong, the moon goes down to the branch's next receptacle.
 void MoonTrack::HitCheckFun(int branch) {
-    const Branch& way = kBranches.at(branch);
-    const int target = filled_.contains(way.first) ? way.second : way.first;
+    const int target = nextPlace(branch);
     if (target == frameNum) filled_.insert(target);
-    if (filled_.contains(way.second)) part("but", branch).disarm();
+    if (filled_.contains(kBranches.at(branch).second)) part("but", branch).disarm();
     slide(branch, part("clp", target), &MoonTrack::FinalFun);
+}
+
+int MoonTrack::nextPlace(int branch) const {
+    const Branch& way = kBranches.at(branch);
+    return filled_.contains(way.first) ? way.second : way.first;
+}
+
+void MoonTrack::markNext(int branch) {
+    const int place = nextPlace(branch);
+    showPick(part("next", branch), filled_.contains(place) ? nullptr : &part("clp", place));
 }
 
 void MoonTrack::FinalFun(int branch) {
     part("fnum", branch).visible = false;
-    if (filled_.contains(frameNum)) part("clp", frameNum).alpha = 1;
+    // A moon that is not its receptacle's own is thrown out, with a mark there.
+    if (filled_.contains(frameNum)) {
+        part("clp", frameNum).alpha = 1;
+    } else {
+        showRefusal(puzzle_["refused"], part("clp", nextPlace(branch)).position, refusal_);
+    }
+    markNext(branch);
     endRun();
     // The branch may have cut a leg short, with its winder half way or the wheel not yet started again.
     for (const char* winder : {"w1", "w2"}) puzzle_[winder].gotoAndStop(1);

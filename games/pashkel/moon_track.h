@@ -41,6 +41,10 @@ private:
     void tweenslopeFun(int branch);
     void tweenMoveFun(int branch);
     void HitCheckFun(int branch);
+    /// The receptacle that the branch's next moon goes down to: the lower one until it is filled.
+    int nextPlace(int branch) const;
+    /// Rings the branch's next receptacle, while it has one to fill.
+    void markNext(int branch);
     void FinalFun(int branch);
     void successFun();
     void slide(int branch, const Clip& to, Sequel then);
@@ -59,6 +63,7 @@ private:
     display::Timer running_{};
     std::set<int> filled_;
     std::map<int, display::Timer> ready_;  ///< The lit gates.
+    display::Timer refusal_{};
 };
 
 }  // namespace pashkel

@@ -225,8 +225,10 @@ TEST_F(Pashkel, BranchThatCutsALegShortDoesNotJamTheTrack) {
     EXPECT_FALSE(player.clip("but1").listens());
 }
 
-// A moon reaches a gate when its middle comes over the gate's bar.
-TEST_F(Pashkel, GatePressedUpTo0_4SecondsBeforeItsMoonArrivesTurnsIt) {
+// A moon reaches a gate when its middle comes over the gate's zone, and is at it while it stays there. A
+// press counts from 9 frames (of 1/24 s) before the moon reaches the zone until 4 frames after, the last
+// in which it is still in the zone: 14 frames, about 0.55 s.
+TEST_F(Pashkel, GateTurnsAMoonPressedUpTo0_4SecondsBeforeItArrivesOrWhileItIsInTheZone) {
     playUpTo("The moon track");
     // Every press lights its gate for that while, with or without a moon.
     player.press(player.shownClip("but2"));
@@ -244,20 +246,50 @@ TEST_F(Pashkel, GatePressedUpTo0_4SecondsBeforeItsMoonArrivesTurnsIt) {
     }
     play("wait 7000; expect hidden fnum");
 
-    // Each press is the given number of frames, of 1/24 s, before the moon reaches the gate.
-    for (const auto& [moon, gate, early, turns] : {std::tuple{6, 1, 10, false},
-                                                   {6, 1, 9, true},
+    // Each press is the given number of frames after the moon reaches the gate; before it, if negative.
+    for (const auto& [moon, gate, after, turns] : {std::tuple{6, 1, -10, false},
+                                                   {6, 1, -9, true},
                                                    {2, 1, 0, true},
-                                                   {1, 3, 10, false},
-                                                   {1, 3, 4, true}}) {
+                                                   {1, 3, -10, false},
+                                                   {1, 3, -4, true},
+                                                   {4, 2, 5, false},
+                                                   {4, 2, 4, true},
+                                                   {3, 2, 2, true}}) {
         launch(moon);
-        for (int frame = 0; frame < framesTo[gate] - early; ++frame) player.nextFrame();
+        for (int frame = 0; frame < framesTo[gate] + after; ++frame) player.nextFrame();
         player.press(player.shownClip(fmt::format("but{}", gate)));
         player.release();
         play("wait 7000");
         EXPECT_EQ(placed(moon), turns)
-            << "moon " << moon << " pressed " << early << " frames before gate " << gate;
+            << "moon " << moon << " pressed " << after << " frames after gate " << gate;
     }
+}
+
+// A cup fills from the bottom: a mark lies on each branch's next place, and a moon that goes down to a
+// place not its own is thrown out with a mark there.
+TEST_F(Pashkel, MoonTrackMarksEachBranchsNextPlaceAndWhereAMoonIsThrownOut) {
+    playUpTo("The moon track");
+    const auto expectNext = [this](int branch, int cup) {
+        const std::string mark = fmt::format("next{}", branch);
+        EXPECT_TRUE(player.sees(mark)) << mark;
+        EXPECT_EQ(player.clip(mark).position, player.clip(fmt::format("clp{}", cup)).position) << mark;
+    };
+    expectNext(1, 6);
+    expectNext(2, 4);
+    expectNext(3, 1);
+    play("tap srtBtn");
+    launch(2);
+    play("until fnum overlaps dd.hit1; press but1; release");
+    for (int frame = 0; frame < 240 && player.clip("fnum1").visible; ++frame) player.nextFrame();
+    EXPECT_TRUE(player.sees("refused"));
+    EXPECT_EQ(player.clip("refused").position, player.clip("clp6").position);
+    play("wait 700; expect hidden refused");
+    expectNext(1, 6);
+    send(6, 1);
+    expectNext(1, 2);
+    send(2, 1);
+    play("expect hidden next1; expect hidden refused");
+    expectNext(2, 4);
 }
 
 TEST_F(Pashkel, MoonTrackEndsWithItsClip) {
