@@ -78,6 +78,8 @@ void Inventory::changeCount(const Stack& stack, int by) const {
 
 void Inventory::writeBadge(const Stack& stack) const {
     Clip& stackIcon = icon(stack.item);
+    // An icon that a stack keeps with none left shows no count, since a 0 reads as a piece still held.
+    stackIcon["txt"].visible = stack.counter->value > 0;
     const std::string count = std::to_string(stack.counter->value);
     if (stackIcon["txt.stext"].text == count) return;
     stackIcon["txt.stext"].text = count;

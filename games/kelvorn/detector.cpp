@@ -35,6 +35,7 @@ void Quarn4::EnterFun() {
     if (found) {
         s.DiamondFind.set();
         scene()["box1.diamond"].visible = true;
+        scene()["box1.seek"].visible = false;
     }
 }
 

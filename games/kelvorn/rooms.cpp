@@ -73,6 +73,7 @@ void Quarn4::addShaft() {
         [this] { flyIn(CrowbarFun()); });
     const Content exit = Content()
                              .hideIf(unless(s.DiamondFind), "diamond")
+                             .hideIf(s.DiamondFind, "seek")
                              .skipIf(s.ropeanchor_hitted, "a3")
                              .escape("a2", "a3");
 

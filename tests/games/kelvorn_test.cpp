@@ -149,12 +149,14 @@ TEST_F(Kelvorn, FishSetCheckInTheShaftDoesNotStartTheEscape) {
 
 TEST_F(Kelvorn, ExitNeedsTheDiamondWhichOnlyTheSweepFinds) {
     playUpTo("The way up");
-    play("drag 25 box1; expect label f1; expect held 25 26");
+    play("drag 25 box1; expect label f1; expect held 25 26; expect shown box1.seek");
     play("press item 26; move 300 400; wait 500");
     EXPECT_EQ(player.stage().pointer().cursor(), display::Cursor::Hidden);
     play("expect frame called.md26 2; move Diamondhit; wait 500; expect frame called.md26 3");
+    play("expect hidden box1.seek");
     saveAndResume();
     EXPECT_EQ(save()["EnterDone"], false);
+    play("expect hidden box1.seek");
     play("drag 25 box1; expect label finalpages");
 }
 

@@ -198,6 +198,17 @@ TEST_F(Mirrowdale, HolderLeavesWhenAFurtherShellLandsOrOnContinue) {
     EXPECT_EQ(badge("md15"), "2");
 }
 
+TEST_F(Mirrowdale, StackWithNoneLeftKeepsItsIconButShowsNoCount) {
+    playUpTo("The shells");
+    play("tap Right_btn 3; item 5; tap pot1; tap shel1; tap shell1; tap panel.btn");
+    play("tap mv24; drag 15 mchit6; wait 1500; expect shown md15; expect hidden md15.txt");
+    saveAndResume();
+    play("expect shown md15; expect hidden md15.txt; tap Down_btn");
+    play("item 6; tap pot2; tap shel2; tap shell2; wait 1000; tap panel.btn");
+    EXPECT_EQ(badge("md15"), "1");
+    EXPECT_TRUE(player.clip("md15.txt").visible);
+}
+
 TEST_F(Mirrowdale, ChestsTakeTheirOwnShellsOneAtATime) {
     playUpTo("The chests");
     play("tap mv24; drag 15 mchit7; drag 23 mchit6; expect frame gdoor 1; expect frame ydoor 1");
