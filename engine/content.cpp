@@ -84,9 +84,13 @@ Content& Content::hideIf(Condition gone, std::string child) {
 
 Content& Content::clueMarks(std::vector<Condition> clues) {
     return run([clues = std::move(clues)](Game&, Clip& clip) {
+        int seen = 0;
         for (std::size_t n = 0; n < clues.size(); ++n) {
-            clip["clue" + std::to_string(n + 1)].gotoAndStop(clues[n].holds() ? 2 : 1);
+            const bool holds = clues[n].holds();
+            seen += holds ? 1 : 0;
+            clip["clue" + std::to_string(n + 1)].gotoAndStop(holds ? 2 : 1);
         }
+        clip["clues"].gotoAndStop(seen + 1);
     });
 }
 

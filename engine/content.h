@@ -75,7 +75,8 @@ public:
     Content& playIf(Condition due, Frame from);
     Content& dials(DialLock lock);
     /// A lock that waits for several clues shows one mark for each: its child "clue<n>" rests on frame 2
-    /// once the n-th clue holds, and on frame 1 before. A room's mirror, too small for them, shows none.
+    /// once the n-th clue holds, and on frame 1 before; and its caption "clues", which counts them, rests on
+    /// frame k+1 while k of them hold. A room's mirror, too small for them, shows none.
     Content& clueMarks(std::vector<Condition> clues);
     Content& order(OrderLock lock);
     /// The item's icon takes the look that its examine view's `revealed` calls for.

@@ -88,7 +88,7 @@ TEST_F(Kelvorn3, EachLockWantsAllItsClues) {
     }
 }
 
-TEST_F(Kelvorn3, LocksOfTwoCluesLightAMarkForEachClueSeen) {
+TEST_F(Kelvorn3, LocksOfTwoCluesLightAMarkForEachClueSeenAndCountThem) {
     struct Lock {
         int room;
         const char* spot;
@@ -104,7 +104,8 @@ TEST_F(Kelvorn3, LocksOfTwoCluesLightAMarkForEachClueSeen) {
                           {lock.clues[0], first},
                           {lock.clues[1], second}});
             const std::string marks = "expect frame cc.clue1 " + std::to_string(first ? 2 : 1) +
-                                      "; expect frame cc.clue2 " + std::to_string(second ? 2 : 1);
+                                      "; expect frame cc.clue2 " + std::to_string(second ? 2 : 1) +
+                                      "; expect frame cc.clues " + std::to_string(1 + first + second);
             SCOPED_TRACE(std::string(lock.spot) + ": " + marks);
             // On the cover, and again on the dials behind it.
             play("tap " + std::string(lock.spot) + "; " + marks + "; tap w1; " + marks);

@@ -58,7 +58,9 @@ TEST_F(Pashkel, RainLockNeedsBothOfItsCluesAndShowsAMarkForEach) {
     playUpTo("The clouds and the scroll");
     const std::string answer = "tap mv6; tap a1 2; tap a2 4; tap a3; tap a4 3";
     const auto marks = [](int clouds, int scroll) {
-        return fmt::format("expect frame mv6.dd.clue1 {}; expect frame mv6.dd.clue2 {}", clouds, scroll);
+        return fmt::format(
+            "expect frame mv6.dd.clue1 {}; expect frame mv6.dd.clue2 {}; expect frame mv6.dd.clues {}",
+            clouds, scroll, clouds + scroll - 1);
     };
     play("tap Right_btn; tap mv6; " + marks(1, 1) + "; tap Down_btn; tap Left_btn");
     play("item 11; tap scroll; tap Close_btn; tap Right_btn; " + answer + "; expect frame mv6.dd 1; " +
