@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "display/hit_test.h"
+#include "display/stage.h"
 
 namespace display {
 namespace {
@@ -15,6 +16,19 @@ std::size_t startOfLast(const std::string& text, int count) {
     while (start > 0 && count > 0) count -= startsCharacter(text[--start]) ? 1 : 0;
     return start;
 }
+
+/// Marks the pointer's own dispatch for as long as it lasts.
+class ScopedTouch {
+public:
+    explicit ScopedTouch(bool& touching) : touching_(touching), was_(std::exchange(touching, true)) {}
+    ~ScopedTouch() { touching_ = was_; }
+    ScopedTouch(const ScopedTouch&) = delete;
+    ScopedTouch& operator=(const ScopedTouch&) = delete;
+
+private:
+    bool& touching_;
+    bool was_;
+};
 
 }  // namespace
 
@@ -43,6 +57,12 @@ void Pointer::letGo() {
     onRelease_ = {};
 }
 
+void Pointer::coverChanged() {
+    if (!touching_) settledAt_ = root_.stage().now() + kCoverSettleTime;
+}
+
+bool Pointer::settling() const { return root_.stage().now() < settledAt_; }
+
 void Pointer::move(Point to) {
     position_ = to;
     if (dragged_) drag(*dragged_);
@@ -58,16 +78,23 @@ void Pointer::hover(Clip* target) {
 
 void Pointer::press() {
     if (holder_) return;
+    if (settling()) {
+        pressed_ = {};
+        pressTaken_ = true;  // So that its release goes with it.
+        return;
+    }
     pressed_ = tapTarget(root_, position_);
     pressTaken_ = static_cast<bool>(pressed_);
     const bool onField = pressed_ && pressed_->symbol().text && pressed_->symbol().text->editableLength > 0;
     if (!pressed_ || !pressed_->keepsFocus) focus_ = onField ? pressed_ : ClipRef{};
+    const ScopedTouch touch(touching_);
     if (pressed_) pressed_->dispatch(Event::Down);
 }
 
 void Pointer::release() {
     const ClipRef pressed = std::exchange(pressed_, {});
     const bool taken = std::exchange(pressTaken_, false);
+    const ScopedTouch touch(touching_);
     if (holder_) {
         const Action onRelease = onRelease_;  // A copy: it lets go.
         onRelease();

@@ -8,6 +8,10 @@ namespace display {
 
 enum class Cursor { Arrow, Hand, Hidden };
 
+/// How long after a layer over the stage came or went by itself a press still counts as aimed at what
+/// the screen showed before.
+inline constexpr Time kCoverSettleTime = std::chrono::milliseconds{500};
+
 /// The one finger or mouse, and the text field that it last chose.
 class Pointer {
 public:
@@ -29,6 +33,14 @@ public:
     void hide(Clip& owner) { hider_ = &owner; }
     /// Ends all three; so does the removal of their clips.
     void letGo();
+
+    /// A layer over the stage, such as an ad, came or went. Unless a press or release of the pointer did
+    /// that, it did so by itself, and a press that begins within kCoverSettleTime of it goes to nothing,
+    /// as does its release: the finger was aimed at what the screen showed a moment ago, and what lies
+    /// there now never gets that touch. The player's own taps that follow their own doing all count.
+    void coverChanged();
+    /// Whether a press now would go to nothing for that reason.
+    bool settling() const;
 
     /// Typing into the focused field, and leaving it: for the keys of a keyboard on the stage. The device's
     /// keys come through the stage.
@@ -58,6 +70,8 @@ private:
     ClipRef hider_;
     ClipRef holder_;
     Action onRelease_;
+    Time settledAt_{};
+    bool touching_ = false;  ///< A press or release is being dispatched.
 };
 
 }  // namespace display

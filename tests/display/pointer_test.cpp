@@ -60,6 +60,27 @@ TEST_F(Routing, APressWhoseClipIsGoneBeforeTheReleaseGivesTheReleaseToNothingBen
     EXPECT_THAT(log, ElementsAre("button", "button", "button"));
 }
 
+TEST_F(Routing, ATouchJustAfterACoverCameOrWentByItselfGoesToNothing) {
+    Clip& button = show(square("button", {0, 0}, 50));
+    for (const Event event : {Event::Down, Event::Click}) button.on(event, note("button"));
+    stage.movePointer({10, 10});
+    // By itself, as a timer closes an ad: the press and its release go to nothing until the time is up.
+    stage.pointer().coverChanged();
+    pass(kCoverSettleTime - 1ms);
+    tap({10, 10});
+    EXPECT_THAT(log, testing::IsEmpty());
+    pass(1ms);
+    tap({10, 10});
+    EXPECT_THAT(log, ElementsAre("button", "button"));
+
+    // By the player's own tap, as a close button does: the next tap counts at once.
+    Clip& close = show(square("close", {100, 0}, 50));
+    close.on(Event::Click, [&] { stage.pointer().coverChanged(); });
+    tap({110, 10});
+    tap({10, 10});
+    EXPECT_THAT(log, ElementsAre("button", "button", "button", "button"));
+}
+
 TEST_F(Routing, OnlyWhatListensOrIsSolidStandsInTheWay) {
     Clip& button = show(square("button", {0, 0}, 50));
     const auto takerUnder = [&](Symbol cover) {
