@@ -1,6 +1,8 @@
 // The score tick, the ad countdown and the ad break.
 #include "launcher/ads.h"
 
+#include "display/stage.h"
+
 namespace launcher {
 
 using namespace std::chrono_literals;
@@ -75,13 +77,18 @@ bool Ads::adBreakShowing() const { return runningAdBreak() || outreach_.videoSho
 
 void Ads::setUpAdBreak() {
     Clip& holder = child("nMc");
+    // The break comes and goes by itself; the pointer holds off a moment either way.
     holder.setScript("adv", [this, &holder] {
+        stage().pointer().coverChanged();
         Clip& clip = *runningAdBreak();
         clip.setScript(kBreakShowsVideo, [this] { VideoAdFun(); });
         clip.setScript(kBreakEnd, [&holder] { holder.gotoAndStop("ends"); });
         clip.play();
     });
-    holder.setScript("ends", [this] { outreach_.showSmartBanner(); });
+    holder.setScript("ends", [this] {
+        stage().pointer().coverChanged();
+        outreach_.showSmartBanner();
+    });
 }
 
 void Ads::VideoAdFun() {

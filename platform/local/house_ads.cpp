@@ -51,9 +51,9 @@ void HouseAds::settleInterstitial(Phase phase, Event event) {
 void HouseAds::showInterstitial() {
     if (!interstitialReady()) return;
     interstitial_ = Phase::Showing;
-    Clip& ad = showAdvert("platform/interstitial");
+    Clip& ad = showFullScreen("platform/interstitial");
     const auto close = [this, &ad] {
-        ad.remove();
+        closeFullScreen(ad);
         later([this] { settleInterstitial(Phase::None, Event::Dismissed); });
     };
     ad["ad_close"].arm(display::Event::Click, close);
@@ -78,10 +78,10 @@ void HouseVideoAds::request(const std::string& zone) {
 void HouseVideoAds::show(const Ad& ad) {
     if (ad.id <= lastShown_ || video_) return;
     lastShown_ = ad.id;
-    Clip& video = showAdvert("platform/video");
+    Clip& video = showFullScreen("platform/video");
     video_ = &video;
     const auto close = [this, &video, ad] {
-        video.remove();
+        closeFullScreen(video);
         later([this, ad] { events.emit(Event::Closed, ad); });
     };
     video["ad_close"].arm(display::Event::Click, close);

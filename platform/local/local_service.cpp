@@ -1,5 +1,7 @@
 #include "platform/local/local_service.h"
 
+#include "display/stage.h"
+
 namespace platform::local {
 
 using namespace std::chrono_literals;
@@ -39,6 +41,17 @@ display::Clip& LocalService::showAdvert(const std::string& scene) {
     display::Clip& shown = layer_.addScene(scene);
     showNextGame(shown["advert"]);
     return shown;
+}
+
+display::Clip& LocalService::showFullScreen(const std::string& scene) {
+    display::Clip& shown = showAdvert(scene);
+    layer_.stage().pointer().coverChanged();
+    return shown;
+}
+
+void LocalService::closeFullScreen(display::Clip& shown) {
+    shown.remove();
+    layer_.stage().pointer().coverChanged();
 }
 
 void LocalService::showNextGame(display::Clip& advert) {

@@ -329,4 +329,17 @@ TEST_F(Pashkel, QuickTapsOnADialAllCount) {
         expectQuickTapsCount(dial, dial, player.clip(dial).totalFrames() - 1);
 }
 
+TEST_F(Pashkel, PressesAsTheBreakCardComesUpByItselfGoToNothing) {
+    playUpTo("The wheel lock");
+    play("tap Right_btn 3; tap mv14; move a1");
+    const display::Pointer& pointer = player.stage().pointer();
+    while (player.clip("nMc").currentFrame() != 2) player.nextFrame();
+    // Aimed at the dial that was there a moment ago: neither the card nor the dial has it.
+    play("press");
+    EXPECT_EQ(pointer.pressed(), nullptr);
+    play("release; wait 500; press");
+    EXPECT_NE(pointer.pressed(), nullptr);
+    play("release; expect frame a1 1; tap a1; expect frame a1 2");
+}
+
 }  // namespace

@@ -29,7 +29,8 @@ TEST_F(LocalServices, RetriesWithoutANetworkAreSlowAndSucceedOnceItIsBack) {
 TEST_F(LocalServices, BannerKeepsBelowThePlayAndTheFullScreenAdCanBeClosed) {
     play("wait 3000; tap play_btn; tap next_btns");
     EXPECT_GE(display::bounds(player.clip("advert")).y, 438);
-    play("press m1; release; wait 3300");
+    // The ad comes up by itself as the game loads, and takes taps half a second later.
+    play("press m1; release; wait 3800");
     ASSERT_TRUE(player.sees("ad_close"));
     play("press ad_close; release");
     EXPECT_FALSE(player.sees("ad_close"));
@@ -43,7 +44,7 @@ TEST_F(LocalServices, AdsShowTheOtherGamesInTurn) {
     for (int slot = 1; slot <= 6; ++slot) {
         const std::string tile = "lmc.m" + std::to_string(slot);
         if (!player.sees(tile)) play("tap lmc.n2");
-        play("press " + tile + "; release; wait 3300");
+        play("press " + tile + "; release; wait 3800");
         ASSERT_TRUE(player.sees("ad_close"));
         shown.push_back(player.clip("advert").currentFrame());
         EXPECT_NE(shown.back(), slot) << "the full-screen ad while slot " << slot << " loads";

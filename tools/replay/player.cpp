@@ -55,7 +55,8 @@ bool Player::sees(const std::string& name) const {
 }
 
 bool Player::idle() const {
-    return !stage().scheduler().busy() && (!hostedGame() || hostedGame()->mouseChildren);
+    return !stage().scheduler().busy() && !stage().pointer().settling() &&
+           (!hostedGame() || hostedGame()->mouseChildren);
 }
 
 std::string Player::storedRecord() const { return files_.read(recordName_ + ".json").value_or(""); }
@@ -170,7 +171,10 @@ void Player::open(int slot) {
 
     press(shownClip(tile));
     release();
-    waitUntil([this] { return idle() || (hostedGame() && sees("ad_close")); }, "the loading screen to end");
+    const auto adTakesTaps = [this] {
+        return hostedGame() && sees("ad_close") && !stage().pointer().settling();
+    };
+    waitUntil([&] { return idle() || adTakesTaps(); }, "the loading screen to end");
     if (!hostedGame()) throw Failure("expected slot " + std::to_string(slot) + " to open a game, found none");
     if (sees("ad_close")) tap("ad_close");
 }
