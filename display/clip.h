@@ -22,7 +22,8 @@ struct Frame {
     std::string label;
 };
 
-enum class Event { Down, Up, Click, Over, Out, Change };
+/// Change: a text field's text changed by typing or erasing. EraseEmpty: Erase in an empty text field.
+enum class Event { Down, Up, Click, Over, Out, Change, EraseEmpty };
 
 /// A node of the display tree: a timeline, the children that its current frame holds, and the
 /// behaviour attached to it.

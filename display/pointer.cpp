@@ -110,17 +110,24 @@ void Pointer::release() {
 
 void Pointer::leave() { hover(nullptr); }
 
-/// A full field drops its oldest characters, so a field of one is simply overwritten.
+/// A full field drops its oldest characters, so a field of one is simply overwritten. The text goes in a
+/// character at a time, since each may move the focus to another field.
 void Pointer::type(std::string_view text) {
-    if (!focus()) return;
-    std::string& content = focus_->text;
-    content += text;
-    content.erase(0, startOfLast(content, focus_->symbol().text->editableLength));
-    focus_->dispatch(Event::Change);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = start + 1;
+        while (end < text.size() && !startsCharacter(text[end])) ++end;
+        if (!focus()) return;
+        std::string& content = focus_->text;
+        content += text.substr(start, end - start);
+        content.erase(0, startOfLast(content, focus_->symbol().text->editableLength));
+        focus_->dispatch(Event::Change);
+        start = end;
+    }
 }
 
 void Pointer::erase() {
-    if (!focus() || focus_->text.empty()) return;
+    if (!focus()) return;
+    if (focus_->text.empty()) return focus_->dispatch(Event::EraseEmpty);
     focus_->text.erase(startOfLast(focus_->text, 1));
     focus_->dispatch(Event::Change);
 }

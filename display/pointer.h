@@ -47,6 +47,8 @@ public:
     void type(std::string_view text);
     void erase();
     void leaveField() { focus_ = {}; }
+    /// Gives the focus to a text field, as a tap on it would: for fields that pass it on to each other.
+    void focusOn(Clip& field) { focus_ = &field; }
 
 private:
     friend class Stage;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "display/stage.h"
 #include "engine/game.h"
 
 namespace brastovine {
@@ -61,15 +62,28 @@ public:
     LetterFields(Game& game, Clip& lock, std::string word, Opening opening)
         : game_(game), lock_(lock), word_(std::move(word)), opening_(std::move(opening)) {
         for (const std::string& name : numbered("txt", static_cast<int>(word_.size()))) {
-            Clip& field = *fields_.emplace_back(&lock[name]);
-            field.on(Event::Change, [this, &field] { char_fun(field); });
+            fields_.push_back(&lock[name]);
+        }
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            fields_[i]->on(Event::Change, [this, i] { char_fun(i); });
+            fields_[i]->on(Event::EraseEmpty, [this, i] { moveFocus(i, -1); });
         }
     }
 
 private:
-    void char_fun(Clip& field) {
-        for (char& c : field.text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    /// Each window takes one letter, and passes the focus on to the next once it has it, so that typing
+    /// the word fills the machine.
+    void char_fun(std::size_t i) {
+        std::string& text = fields_[i]->text;
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!text.empty()) moveFocus(i, 1);
         check_fun();
+    }
+
+    /// To the window `by` places on from window i, if there is one.
+    void moveFocus(std::size_t i, int by) const {
+        const std::size_t to = i + static_cast<std::size_t>(by);
+        if (to < fields_.size()) game_.stage().pointer().focusOn(*fields_[to]);
     }
 
     void check_fun() {

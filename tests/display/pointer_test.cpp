@@ -81,6 +81,22 @@ TEST_F(Routing, ATouchJustAfterACoverCameOrWentByItselfGoesToNothing) {
     EXPECT_THAT(log, ElementsAre("button", "button", "button", "button"));
 }
 
+TEST_F(Routing, TypingGoesInACharacterAtATimeAndEraseInAnEmptyFieldIsTold) {
+    Clip& panel =
+        show({.children = {
+                  {.name = "a", .hitArea = Rect{0, 0, 50, 50}, .text = TextStyle{.editableLength = 1}},
+                  {.name = "b", .hitArea = Rect{100, 0, 50, 50}, .text = TextStyle{.editableLength = 1}}}});
+    panel["a"].on(Event::Change, [&] { stage.pointer().focusOn(panel["b"]); });
+    panel["b"].on(Event::EraseEmpty, [&] { stage.pointer().focusOn(panel["a"]); });
+    tap({10, 10});
+    stage.typeText("xé");
+    EXPECT_EQ(panel["a"].text + panel["b"].text, "xé");
+    stage.eraseCharacter();
+    stage.eraseCharacter();
+    stage.typeText("y");
+    EXPECT_EQ(panel["a"].text + panel["b"].text, "y");
+}
+
 TEST_F(Routing, OnlyWhatListensOrIsSolidStandsInTheWay) {
     Clip& button = show(square("button", {0, 0}, 50));
     const auto takerUnder = [&](Symbol cover) {

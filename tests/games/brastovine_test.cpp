@@ -166,7 +166,7 @@ TEST_F(Brastovine, KeypadClearsWhatItRefuses) {
 
 TEST_F(Brastovine, LetterFieldHoldsOneCapitalAndNeedsTheTicket) {
     continueAt(26, {{"array", {7}}});
-    play("type txt1 xt; type txt2 c; type txt3 t; expect frame box1 1");
+    play("type txt1 x; type txt1 t; type txt2 c; type txt3 t; expect frame box1 1");
     EXPECT_EQ(text("txt1") + text("txt2") + text("txt3"), "TCT");
     play("item 7; tap panel.btn; type txt2 C; expect shown object12");
 }
