@@ -3,6 +3,8 @@
 
 #include "launcher/ads.h"
 
+#include "display/stage.h"
+
 namespace launcher {
 
 using namespace std::chrono_literals;
@@ -26,8 +28,9 @@ void Ads::isConnectionOn() {
     if (const auto interfaces = device_.network.interfaces(); interfaces && !interfaces->empty()) {
         hasWifi = std::ranges::any_of(*interfaces, &platform::Network::Interface::active);
     }
+    // The notice comes and goes by itself; the pointer holds off a moment either way.
     if (hasWifi) {
-        child("popUp").visible = false;
+        if (std::exchange(child("popUp").visible, false)) stage().pointer().coverChanged();
         if (std::exchange(gameInterPause, false) && gametimeStart) outreach_.showSmartBanner();
     } else if (atMenuFrame()) {
         gameInterPause = true;
@@ -35,6 +38,7 @@ void Ads::isConnectionOn() {
             if (!gameInterPause) return;
             device_.sound.stopAll();
             child("popUp").visible = true;
+            stage().pointer().coverChanged();
         });
     }
 }

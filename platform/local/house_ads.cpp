@@ -53,7 +53,7 @@ void HouseAds::showInterstitial() {
     interstitial_ = Phase::Showing;
     Clip& ad = showFullScreen("platform/interstitial");
     const auto close = [this, &ad] {
-        closeFullScreen(ad);
+        closeCover(ad);
         later([this] { settleInterstitial(Phase::None, Event::Dismissed); });
     };
     ad["ad_close"].arm(display::Event::Click, close);
@@ -81,7 +81,7 @@ void HouseVideoAds::show(const Ad& ad) {
     Clip& video = showFullScreen("platform/video");
     video_ = &video;
     const auto close = [this, &video, ad] {
-        closeFullScreen(video);
+        closeCover(video);
         later([this, ad] { events.emit(Event::Closed, ad); });
     };
     video["ad_close"].arm(display::Event::Click, close);

@@ -43,15 +43,20 @@ display::Clip& LocalService::showAdvert(const std::string& scene) {
     return shown;
 }
 
-display::Clip& LocalService::showFullScreen(const std::string& scene) {
-    display::Clip& shown = showAdvert(scene);
+display::Clip& LocalService::showCover(const std::string& scene) {
     layer_.stage().pointer().coverChanged();
-    return shown;
+    return layer_.addScene(scene);
 }
 
-void LocalService::closeFullScreen(display::Clip& shown) {
+void LocalService::closeCover(display::Clip& shown) {
     shown.remove();
     layer_.stage().pointer().coverChanged();
+}
+
+display::Clip& LocalService::showFullScreen(const std::string& scene) {
+    display::Clip& shown = showCover(scene);
+    showNextGame(shown["advert"]);
+    return shown;
 }
 
 void LocalService::showNextGame(display::Clip& advert) {

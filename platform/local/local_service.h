@@ -25,10 +25,12 @@ protected:
     void later(display::Action action);
     /// Shows a scene that holds a clip `advert`, with the next game in turn.
     display::Clip& showAdvert(const std::string& scene);
-    /// The same for an advert that covers the app, and its removal. Either, when no tap of the player's
-    /// does it, holds off the pointer for a moment (Pointer::coverChanged).
+    /// A scene that covers the app, such as a full-screen advert or a dialog, and its removal. Either, when
+    /// no tap of the player's does it, holds off the pointer for a moment (Pointer::coverChanged).
+    display::Clip& showCover(const std::string& scene);
+    void closeCover(display::Clip& shown);
+    /// showAdvert() as a cover.
     display::Clip& showFullScreen(const std::string& scene);
-    void closeFullScreen(display::Clip& shown);
     /// Turns `advert` (a frame a game, in menu order) to the next game in turn that is not on screen.
     void showNextGame(display::Clip& advert);
     bool showsGameOnScreen(const display::Clip& advert) const;

@@ -35,13 +35,13 @@ void RatingPrompt::countLaunch() {
 }
 
 void RatingPrompt::ask() {
-    display::Clip& dialog = layer_.addScene("platform/rating");
+    display::Clip& dialog = showCover("platform/rating");
     dialog["title"].text = prompt_.title;
     dialog["message"].text = prompt_.message;
     const auto offer = [&](const char* button, const std::string& caption, Event choice) {
         dialog[button]["caption"].text = caption;
         dialog[button].arm(display::Event::Click, [this, &dialog, choice] {
-            dialog.remove();
+            closeCover(dialog);
             remember(0, choice != Event::Later);
             if (choice == Event::Rated) showRatingsPageNow();
             events.emit(choice);

@@ -153,11 +153,21 @@ TEST_F(Launcher, OfflineNoticeComesOnlyIfThePauseLastsAndSavesBeforeItQuits) {
     play("offline; wait 900; online; wait 2000; expect hidden popUp");
     EXPECT_EQ(player.device().silencings, 0);
     play(
-        "offline; wait 1000; expect shown popUp; online; expect hidden popUp; offline; wait 1000; tap "
-        "popUp.okBtn");
+        "offline; wait 1000; expect shown popUp; online; expect hidden popUp; offline; wait 1000; "
+        "expect shown popUp; tap popUp.okBtn");
     EXPECT_EQ(player.device().silencings, 2);
     EXPECT_EQ(memory.saves, 1);
     EXPECT_TRUE(player.device().hasQuit);
+}
+
+TEST_F(Launcher, OfflineNoticeTakesNoTouchAsItComesOrGoesByItself) {
+    // The finger was aimed at the game just before the notice came up over it: its quit button stays.
+    play("open 1; new; offline; wait 1000; move popUp.okBtn; press; release");
+    EXPECT_FALSE(player.device().hasQuit);
+    // Nor does the game get a touch aimed at the notice as it goes.
+    play("expect shown popUp; online");
+    EXPECT_FALSE(player.sees("popUp"));
+    EXPECT_TRUE(player.stage().pointer().settling());
 }
 
 TEST_F(Launcher, OwnKeyboardShowsWhileAFieldHasTheFocusUnlessTheSystemShowsOne) {
