@@ -36,6 +36,14 @@ TEST_F(LocalServices, BannerKeepsBelowThePlayAndTheFullScreenAdCanBeClosed) {
     EXPECT_FALSE(player.sees("ad_close"));
 }
 
+TEST_F(LocalServices, FullScreenAdThatClosesItselfLetsNoTouchThrough) {
+    play("wait 3000; tap play_btn; tap next_btns; press m1; release");
+    while (!player.sees("ad_close")) player.nextFrame();
+    while (player.sees("ad_close")) player.nextFrame();
+    // Aimed at the ad, over the game's play button, which then takes taps again as soon as all is still.
+    play("move play_btn; press; release; expect hidden next_btns; tap play_btn; expect shown next_btns");
+}
+
 // The banner, the full-screen ad and the video each show the six games in turn, but never the one being
 // played; the topmost `advert` is the ad just shown.
 TEST_F(LocalServices, AdsShowTheOtherGamesInTurn) {
