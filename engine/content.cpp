@@ -148,6 +148,12 @@ Content& Content::dials(DialLock lock) {
     return run([lock = std::move(lock)](Game& game, Clip& clip) { lock.arm(game, clip); });
 }
 
+Content& Content::dialLock(Condition solved, DialLock lock, Frame rest) {
+    Frame opens = lock.opening.plays;
+    skipIf(std::move(solved), rest).dials(std::move(lock));
+    return animation(std::move(opens), std::move(rest));
+}
+
 Content& Content::order(OrderLock lock) {
     return run([lock = std::move(lock)](Game& game, Clip& clip) { lock.arm(game, clip); });
 }

@@ -74,6 +74,10 @@ public:
     Content& sets(Flags flags);
     Content& playIf(Condition due, Frame from);
     Content& dials(DialLock lock);
+    /// The dial lock's whole course, from the frame last named, where its dials wait: a lock already solved
+    /// goes on to `rest` at once, and solving it plays its opening from `lock.opening.plays` to `rest`.
+    /// What follows belongs to `rest`.
+    Content& dialLock(Condition solved, DialLock lock, Frame rest);
     /// A lock that waits for several clues shows one mark for each: its child "clue<n>" rests on frame 2
     /// once the n-th clue holds, and on frame 1 before; and its caption "clues", which counts them, rests on
     /// frame k+1 while k of them hold. A room's mirror, too small for them, shows none.

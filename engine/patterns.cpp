@@ -25,10 +25,6 @@ Content lock(Condition solved, Content::Step arm) {
     return Content().skipIf(std::move(solved), "a3").run(std::move(arm)).animation("a2", "a3");
 }
 
-Content lock(Condition solved, DialLock dials) {
-    return lock(std::move(solved), std::bind_front(&DialLock::arm, std::move(dials)));
-}
-
 void showPick(Clip& mark, const Clip* picked) {
     mark.visible = picked != nullptr;
     if (picked) mark.position = picked->position;

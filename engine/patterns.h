@@ -14,7 +14,6 @@ Content cupboard(const std::string& door, Flag& opened);
 
 /// A lock that opens from "a2". `arm` gives it its puzzle while it is shut.
 Content lock(Condition solved, Content::Step arm);
-Content lock(Condition solved, DialLock dials);
 
 /// A board's picked piece wears `mark`, which is hidden while none is picked.
 void showPick(Clip& mark, const Clip* picked);

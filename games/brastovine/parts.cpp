@@ -24,11 +24,11 @@ Opening opening(Condition clue, Flag& solved, Action also) {
     return {.clue = std::move(clue), .sets = solved, .also = std::move(also), .after = kPause, .plays = "a2"};
 }
 
-Content dialLock(const Settings& faces, Condition clue, Flag& solved, Action also) {
+Content faceLock(const Settings& faces, Condition clue, Flag& solved, Action also) {
     const DialLock dials{.dials = numbered("a", static_cast<int>(faces.size())),
                          .answers = combinations(faces),
                          .opening = opening(std::move(clue), solved, std::move(also))};
-    return lock(solved, dials);
+    return Content().dialLock(solved, dials, "a3");
 }
 
 }  // namespace brastovine

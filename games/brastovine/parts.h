@@ -14,6 +14,6 @@ constexpr Time kPause = 300ms;
 Opening opening(Condition clue, Flag& solved, Action also = {});
 
 /// Dials `a1`, `a2`, ..., each of which must show one of the faces listed for it.
-Content dialLock(const std::vector<std::vector<int>>& faces, Condition clue, Flag& solved, Action also = {});
+Content faceLock(const std::vector<std::vector<int>>& faces, Condition clue, Flag& solved, Action also = {});
 
 }  // namespace brastovine

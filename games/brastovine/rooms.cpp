@@ -39,12 +39,12 @@ void Quarn6::addYard() {
     const Content mound =
         toolTarget(s.shovel_hitted).reward(object(Rod, s.obj21Num)).reward({"wheel4Num", Wheel, s.wheel4Num});
     // A gauge rises and falls again, so two of its faces look the same.
-    const Content gaugeLock = dialLock({{3, 5}, {1, 7}, {2, 6}, {2, 6}}, s.scroll_hitted, s.scrollclue_hitted,
+    const Content gaugeLock = faceLock({{3, 5}, {1, 7}, {2, 6}, {2, 6}}, s.scroll_hitted, s.scrollclue_hitted,
                                        inventory.usingUp(Scroll))
                                   .reward(object(Lighter, s.obj4Num));
     const Content sleepers = lying({"wheel2Num", Wheel, s.wheel2Num});
     const Content symbolLock =
-        dialLock({{4}, {6}, {7}, {9}, {2}}, s.paper_hitted, s.paperclue_hitted, inventory.usingUp(Paper))
+        faceLock({{4}, {6}, {7}, {9}, {2}}, s.paper_hitted, s.paperclue_hitted, inventory.usingUp(Paper))
             .sets(s.number_hitted)
             .reward(object(Rope, s.obj5Num))
             .reward({"wheel3Num", Wheel, s.wheel3Num});
@@ -62,7 +62,7 @@ void Quarn6::addJunction() {
     Content antFarm = toolTarget(s.ant1_hit);
     antFarm.skipIf(s.ant2_hit, "a5").animation("a4", "a5");
     antFarm.skipIf(s.ant3_hit, "a7").animation("a6", "a7").reward(object(Scale, s.obj8Num));
-    const Content cityLock = dialLock({{8}, {7}, {5}, {3}}, s.cleaner_hitted, s.city_hitted)
+    const Content cityLock = faceLock({{8}, {7}, {5}, {3}}, s.cleaner_hitted, s.city_hitted)
                                  .reward({"wheel8Num", Wheel, s.wheel8Num});
 
     addRoom({.label = "f2", .left = "f6", .right = "f1"}, {{"mv9", "f16", s.obj6Num, coal},
@@ -90,7 +90,7 @@ void Quarn6::addSiding() {
     };
     // Opens only once the ruler's matches and the shed's board are both seen; a mark for each shows which.
     const std::vector<Condition> crateClues{s.stick_hitted, s.letter_hitted};
-    const Content stickLock = dialLock({{4}, {3}, {3}, {4}}, allOf(crateClues), s.stickclue_hitted, freeRuler)
+    const Content stickLock = faceLock({{4}, {3}, {3}, {4}}, allOf(crateClues), s.stickclue_hitted, freeRuler)
                                   .reward(object(Paper, s.obj10Num))
                                   .clueMarks(crateClues)
                                   .passing("a1")
@@ -151,7 +151,7 @@ void Quarn6::addHall() {
 void Quarn6::door_fun() { stepTo("f7"); }
 
 void Quarn6::addShed() {
-    const Content stampLock = dialLock({{3}, {5}, {7}, {9}}, s.stamp_hitted, s.stampclue_hitted)
+    const Content stampLock = faceLock({{3}, {5}, {7}, {9}}, s.stamp_hitted, s.stampclue_hitted)
                                   .reward({"horn2Num", Horn, s.horn2Num});
     const Content well =
         toolTarget(s.magnetrope_hitted).reward(withMagnet({"wheel6Num", Wheel, s.wheel6Num}));
@@ -176,7 +176,7 @@ void Quarn6::addOffice() {
                              .reward(object(FirstKey, s.obj14Num));
     const Content colourLock = Content()
                                    .sets(s.line_hitted)
-                                   .followedBy(dialLock({{4}, {6}, {2}}, s.color_hitted, s.colorclue_hitted))
+                                   .followedBy(faceLock({{4}, {6}, {2}}, s.color_hitted, s.colorclue_hitted))
                                    .reward(object(Knife, s.obj16Num));
     const Content stove =
         Content()

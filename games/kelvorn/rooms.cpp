@@ -5,14 +5,14 @@ namespace kelvorn {
 namespace {
 
 /// Four dials behind two doors; what follows belongs to the open lock.
-Content dialLock(const std::string& number, Flag& outer, Flag& inner, std::vector<std::vector<int>> answers,
-                 Condition clue, Flag& solved, Action also = {}) {
+Content lockBehindDoors(const std::string& number, Flag& outer, Flag& inner,
+                        std::vector<std::vector<int>> answers, Condition clue, Flag& solved,
+                        Action also = {}) {
     const Opening opening{.clue = std::move(clue), .sets = solved, .also = std::move(also), .after = 200ms};
     Content lock;
     lock.at("a1").door({.clip = "open" + number + "door", .opens = outer, .leadsTo = "a2"});
     lock.at("a2").door({.clip = "open_" + number + "door", .opens = inner, .leadsTo = "a3"});
-    lock.at("a3").skipIf(solved, "a5").dials({numbered("d", 4), std::move(answers), opening});
-    return lock.animation("a4", "a5");
+    return lock.at("a3").dialLock(solved, {numbered("d", 4), std::move(answers), opening}, "a5");
 }
 
 /// Slots behind a door. The game gets their drop rules; what follows belongs to the open target.
@@ -44,8 +44,9 @@ Content toolReward(Flag& used, Reward reward, const char* tool, Condition toolLi
 }  // namespace
 
 void Quarn4::addForum() {
-    const Content bubbleLock = dialLock("9", s.open9, s.open_9, {{9, 7, 8, 9}}, s.BubbleClue, s.BubbleDone)
-                                   .reward({"rope", Rope, s.ropeNum});
+    const Content bubbleLock =
+        lockBehindDoors("9", s.open9, s.open_9, {{9, 7, 8, 9}}, s.BubbleClue, s.BubbleDone)
+            .reward({"rope", Rope, s.ropeNum});
     const Content grating = toolReward(
         s.magnet1_hitted, {"round1", Round, s.round1Num}, "mg",
         [this] { return magnetOut(s.magnet1_hitted, s.magnet1Num); }, [this] { flyIn(MagnetFun()); });
@@ -88,7 +89,7 @@ void Quarn4::addShaft() {
 
 void Quarn4::addRotunda() {
     const Content arrowLock =
-        dialLock("2", s.open2, s.open_2, {{1, 3, 4, 2}, {5, 3, 4, 2}}, s.ArrowClue, s.ArrowDone)
+        lockBehindDoors("2", s.open2, s.open_2, {{1, 3, 4, 2}, {5, 3, 4, 2}}, s.ArrowClue, s.ArrowDone)
             .reward({"stick2", Stick, s.stick2Num});
     const Content cornice = toolReward(s.hookstick1_hitted, {"magnet", Magnet, s.magnetNum}, "hk", {},
                                        [this] { HookstickFun(); });
@@ -112,7 +113,7 @@ void Quarn4::addKelpGrove() {
         [this] { return magnetOut(s.magnet2_hitted, s.magnet2Num); }, [this] { flyIn(MagnetFun()); });
     const Content net = toolTarget(s.knife1_hitted).reward({"shell1", Shell, s.shell1Num});
     const Content fishLock =
-        dialLock("5", s.open5, s.open_5, {{3, 2, 1, 4}, {3, 2, 5, 4}}, s.FishClue, s.FishDone)
+        lockBehindDoors("5", s.open5, s.open_5, {{3, 2, 1, 4}, {3, 2, 5, 4}}, s.FishClue, s.FishDone)
             .reward({"crowbar", Crowbar, s.crowbarNum});
     const Content room = Content()
                              .sets(s.HorseClue3)
@@ -138,8 +139,8 @@ void Quarn4::addTheatre() {
     const std::vector<Condition> seahorsesSeen{s.HorseClue1, s.HorseClue2, s.HorseClue3, s.HorseClue4,
                                                s.ScrollClue};
     const Action useUpScroll = inventory.usingUp(Scroll);
-    Content seahorseLock =
-        dialLock("8", s.open8, s.open_8, {{4, 5, 3, 4}}, allOf(seahorsesSeen), s.ScrollDone, useUpScroll);
+    Content seahorseLock = lockBehindDoors("8", s.open8, s.open_8, {{4, 5, 3, 4}}, allOf(seahorsesSeen),
+                                           s.ScrollDone, useUpScroll);
     for (const char* stage : {"a1", "a2", "a3", "a5"}) seahorseLock.passing(stage).clueMarks(seahorsesSeen);
     seahorseLock.reward({"fish4", Fish4, s.fish4Num});
     const Content crack = toolReward(

@@ -31,8 +31,7 @@ Content Quarn3::tileLock(const std::vector<int>& answer, deed::Number clue, deed
                          spot::Number served) const {
     Content lock;
     lock.skipIf(s.done(solved), "a3").door({.clip = "door", .leadsTo = "a1"});
-    lock.at("a1").dials(tiles(answer, clue, solved, served));
-    return lock.animation("a2", "a3");
+    return lock.at("a1").dialLock(s.done(solved), tiles(answer, clue, solved, served), "a3");
 }
 
 Content Quarn3::numberLock() const {
@@ -41,7 +40,7 @@ Content Quarn3::numberLock() const {
     Content lock = target(deed::SeahorseSet);
     lock.door({.clip = "door", .opens = s.done(deed::OuterDoorOpened), .leadsTo = "a4"});
     lock.at("a4").skipIf(s.done(deed::NumbersSolved), "a7").door({.clip = "door1", .leadsTo = "a5"});
-    return lock.at("a5").dials(numbers).animation("a6", "a7");
+    return lock.at("a5").dialLock(s.done(deed::NumbersSolved), numbers, "a7");
 }
 
 Content Quarn3::buttonLock() {

@@ -53,11 +53,9 @@ void Quarn3::addGarden() {
     const Content starChest =
         rewards(target(deed::StarfishSet), {Bottle}, checkChest)
             .reward({.clip = "flower1Num", .item = Flower, .taken = s.flower1Num, .also = checkChest});
-    const Content creatureLock =
-        Content()
-            .skipIf(s.done(deed::CreaturesSolved), "a3")
-            .dials(tiles({5, 6, 2, 1, 3, 4}, deed::MuralWiped, deed::CreaturesSolved, spot::Mural))
-            .animation("a2", "a3");
+    const Content creatureLock = Content().dialLock(
+        s.done(deed::CreaturesSolved),
+        tiles({5, 6, 2, 1, 3, 4}, deed::MuralWiped, deed::CreaturesSolved, spot::Mural), "a3");
     const Content skyLock = tileLock({4, 5, 3, 2}, deed::ClockSeen, deed::SkySolved, spot::Clock);
 
     addRoom({.label = kGarden.label,

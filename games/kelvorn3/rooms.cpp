@@ -26,7 +26,7 @@ Content woodLock(MyVar2& s) {
                           .back = numbered("f", 3),
                           .backFrom = {{1, 5}, {2, 2}}};
     Content lock = Content().skipIf(s.wood_used, "s4").followedBy(target(s.saw_hitted));
-    return lock.door(cover("s2")).at("s2").dials(wheels).animation("s3", "s4");
+    return lock.door(cover("s2")).at("s2").dialLock(s.wood_used, wheels, "s4");
 }
 
 /// It takes the bottle, and a tap then draws the cork.
@@ -42,7 +42,7 @@ void Quarn2::addBow() {
     const Content urchins = target(s.gloves_hitted).reward({"sk", Key, s.key_taken});
     const Content bell = Content().sets(s.num_seen);
     const Content safe =
-        dialLock({2, 10, 5, 8}, s.num_1947_seen, s.num_1947_used).reward({"sk", Spanner, s.spanner_taken});
+        coveredLock({2, 10, 5, 8}, s.num_1947_seen, s.num_1947_used).reward({"sk", Spanner, s.spanner_taken});
     // Once read, the specimens stay enlarged.
     const Content specimens = target(s.scissor_hitted)
                                   .skipIf(s.lens_seen, kLensLifted)
@@ -72,7 +72,7 @@ void Quarn2::addDeck() {
     const Content locker = woodLock(s).reward({"sk", Anchor, s.anchor_taken});
     const Content capstan = Content().reward({"sk", Chain, s.chain_taken});
     const Content chest =
-        dialLock({1, 6, 2, 9}, {s.lens_seen, s.order_seen}, s.lens_used, inventory.usingUp(Lens))
+        coveredLock({1, 6, 2, 9}, {s.lens_seen, s.order_seen}, s.lens_used, inventory.usingUp(Lens))
             .reward({"sk", Detector, s.detector_taken});
     const Content net = borrowing(Knife, s.knife_hitted2, kNetCut).reward({"pt3", Shell, s.shell_taken3});
 
@@ -94,7 +94,7 @@ void Quarn2::addDeck() {
 void Quarn2::addCabin() {
     const Content painting = Content().sets(s.order_seen);
     const Content bureau =
-        dialLock({1, 8, 6, 6}, {s.text_seen, s.num_seen}, s.text_used).reward({"sk", Mask, s.mask_taken});
+        coveredLock({1, 8, 6, 6}, {s.text_seen, s.num_seen}, s.text_used).reward({"sk", Mask, s.mask_taken});
     const Content crate = target(s.rod_hitted, kCrateOpen).reward({"sk", Pin, s.pin_taken});
     const Content plaque = target(s.brush_hitted).sets(s.num_1947_seen);
     const Content coral = borrowing(Knife, s.knife_hitted, kCoralFree).reward({"sk", Coral, s.coral_taken});

@@ -43,16 +43,15 @@ Content target(const Flag& done, const Frame& rest) { return toolTarget(done, 1,
 
 Door cover(Frame behind) { return {.clip = "w1", .leadsTo = std::move(behind)}; }
 
-Content dialLock(std::vector<int> answer, Condition clues, Flag& solved, Action also) {
+Content coveredLock(std::vector<int> answer, Condition clues, Flag& solved, Action also) {
     const Opening opening{.clue = std::move(clues), .sets = solved, .also = std::move(also), .plays = 3};
     Content lock;
     lock.skipIf(solved, "s1").door(cover(2));
-    lock.at(2).dials({numbered("d", 4), {std::move(answer)}, opening});
-    return lock.animation(3, "s1");
+    return lock.at(2).dialLock(solved, {numbered("d", 4), {std::move(answer)}, opening}, "s1");
 }
 
-Content dialLock(std::vector<int> answer, const std::vector<Condition>& clues, Flag& solved, Action also) {
-    Content lock = dialLock(std::move(answer), allOf(clues), solved, std::move(also));
+Content coveredLock(std::vector<int> answer, const std::vector<Condition>& clues, Flag& solved, Action also) {
+    Content lock = coveredLock(std::move(answer), allOf(clues), solved, std::move(also));
     return lock.passing(1).clueMarks(clues).passing(2).clueMarks(clues).passing("s1");
 }
 

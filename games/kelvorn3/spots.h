@@ -39,9 +39,9 @@ Content target(const Flag& done, const Frame& rest = "s1");
 /// A cover that a tap lifts, and that is shut again on every visit.
 Door cover(Frame behind);
 /// Four dials under a cover. Further steps belong to the open lock.
-Content dialLock(std::vector<int> answer, Condition clues, Flag& solved, Action also = {});
+Content coveredLock(std::vector<int> answer, Condition clues, Flag& solved, Action also = {});
 /// The same for a lock that waits for several clues: its cover and dials show a mark for each.
-Content dialLock(std::vector<int> answer, const std::vector<Condition>& clues, Flag& solved,
-                 Action also = {});
+Content coveredLock(std::vector<int> answer, const std::vector<Condition>& clues, Flag& solved,
+                    Action also = {});
 
 }  // namespace kelvorn3

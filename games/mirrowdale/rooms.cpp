@@ -50,7 +50,7 @@ void Quarn1::addFigCourt() {
                                    7, 2, 5, 7, 1,  //
                                    4, 1, 5, 7, 2};
     const Action useUpPaper = inventory.usingUp(TilePaper);
-    const Content mosaic = dialLock(pattern, s.paper1_hitted, s.multicolors_hitted, useUpPaper)
+    const Content mosaic = tileLock(pattern, s.paper1_hitted, s.multicolors_hitted, useUpPaper)
                                .followedBy(prize(Shovel, s.obj20Num));
     const Content stoneDoor = toolTarget(s.stone_hitted).followedBy(prize(Coconut, s.obj16Num));
     const Content digSite = toolTarget(s.shovel_hitted).followedBy(prize(Casket, s.obj21Num));
@@ -80,7 +80,7 @@ void Quarn1::addSanctum() {
     constexpr int kZero = 10;  // The face after 9.
     const Action useUpTablet = inventory.usingUp(Tablet);
     const Content gate =
-        dialLock({8, 1, 7, 3, 1, 9, 6, 6, kZero}, s.Clue1, s.clue1_hit, useUpTablet).run([this] {
+        tileLock({8, 1, 7, 3, 1, 9, 6, 6, kZero}, s.Clue1, s.clue1_hit, useUpTablet).run([this] {
             clue_fun();
         });
 
@@ -97,7 +97,7 @@ void Quarn1::addSanctum() {
             .followedBy(prize(StickPaper, s.obj19Num));
     // Each waystone shows one of the four figures; a mark above each dial lights up once its stone is seen.
     const std::vector<Condition> stones{s.Clue2, s.Clue3, s.Clue4, s.Clue5};
-    const Content numberLock = dialLock({9, 6, 1, 5}, allOf(stones), s.number_hitted)
+    const Content numberLock = tileLock({9, 6, 1, 5}, allOf(stones), s.number_hitted)
                                    .clueMarks(stones)
                                    .passing("a1")
                                    .clueMarks(stones)
@@ -116,7 +116,7 @@ void Quarn1::addTerrace() {
     addWaystone(room, "mc4", "f30", s.Clue5);
 
     const Action useUpPaper = inventory.usingUp(StickPaper);
-    const Content sticks = dialLock({1, 1, 7, 9}, s.paper2_hitted, s.colorstick_hitted, useUpPaper)
+    const Content sticks = tileLock({1, 1, 7, 9}, s.paper2_hitted, s.colorstick_hitted, useUpPaper)
                                .followedBy(prize(Censer, s.obj22Num));
 
     addRoom(room, {{"mv22", "f19", s.obj22Num, sticks, "lock"},

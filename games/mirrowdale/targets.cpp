@@ -23,10 +23,10 @@ Content prize(Item item, Flag& taken, Action also) {
     return offering("a3", object(item, taken, std::move(also)));
 }
 
-Content dialLock(std::vector<int> answer, Condition clue, Flag& solved, Action also) {
+Content tileLock(std::vector<int> answer, Condition clue, Flag& solved, Action also) {
     const Opening opening{
         .clue = std::move(clue), .sets = solved, .also = std::move(also), .after = 500ms, .plays = "a2"};
-    return lock(solved, tiles(std::move(answer), opening));
+    return Content().dialLock(solved, tiles(std::move(answer), opening), "a3");
 }
 
 }  // namespace mirrowdale

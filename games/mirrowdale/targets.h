@@ -17,6 +17,6 @@ Content lying(Item item, Flag& taken);
 Content prize(Item item, Flag& taken, Action also = {});
 
 /// Dials `a1`... that open the lock half a second after they show the answer.
-Content dialLock(std::vector<int> answer, Condition clue, Flag& solved, Action also = {});
+Content tileLock(std::vector<int> answer, Condition clue, Flag& solved, Action also = {});
 
 }  // namespace mirrowdale

@@ -45,9 +45,7 @@ Content::Step shutterOpenIf(const Flag& solved) {
 
 void startShutter(Game& /*game*/, Clip& lock) { lock["shutter"].play(); }
 
-Content innerLock(Flag& solved, const DialLock& lock) {
-    return Content().skipIf(solved, "a4").dials(lock).animation("a3", "a4");
-}
+Content innerLock(Flag& solved, const DialLock& lock) { return Content().dialLock(solved, lock, "a4"); }
 
 Content framing(const Content& content, const Frame& closeUp) {
     return Content().at(closeUp).child("dd", content).at(InRoom).mirror("mirror", content);
