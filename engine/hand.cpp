@@ -133,12 +133,19 @@ void Hand::coomonremo() {
     game_.inventory.showIcons();
 }
 
+/// The placed piece leaves its stack, and the stack leaves the strip once it is spent.
 void Hand::placePiece() {
     const Stack& stack = *game_.inventory.stack(ans);
-    const bool last = stack.allPlaced.holds();
-    if (!std::exchange(owed_, nullptr) && !last) game_.inventory.changeCount(stack, -1);
-    if (last || (stack.counter->value == 0 && stack.allPlaced.allows())) game_.inventory.useUp(ans);
-    // The last piece has no icon to fly back to, and its landing would unlock input under what it opens.
+    const bool takenAtPress = std::exchange(owed_, nullptr) != nullptr;
+    const bool completesSet = stack.allPlaced.holds();
+    // A piece taken at the press is counted off already, and the one that completes the set is not counted.
+    if (!takenAtPress && !completesSet) game_.inventory.changeCount(stack, -1);
+    // A stack that says when all its pieces are placed is spent then; any other, once none is left.
+    const bool spent = stack.allPlaced.given() ? completesSet : stack.counter->value == 0;
+    if (spent) game_.inventory.useUp(ans);
+    // Where the press takes the piece, the copy flies back unseen to the pieces left, and its landing
+    // unlocks input. The last has no icon to fly back to, and its landing would unlock input under what it
+    // opens.
     if (game_.description.handling.takesPieceAtPress && game_.inventory.holds(ans)) {
         game_.flights.called().alpha = 0;
         allhidefun();
