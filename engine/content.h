@@ -48,14 +48,14 @@ class Content {
 public:
     using Step = std::function<void(Game&, Clip&)>;
 
-    // Frames.
+    // Frames. Each of these names the frame that the steps after it belong to.
     /// A stage on which the clip rests.
     Content& at(Frame frame);
-    /// A frame that an animation runs through.
+    /// A frame that an animation runs through; the clip does not stop there.
     Content& passing(Frame frame);
     /// The clip holds the input lock from `from` until it comes to `rest`. What follows belongs to `rest`.
     Content& animation(Frame from, Frame rest);
-    /// The ending: play stops at `from`, and `last` leads to the end page.
+    /// The ending: play stops at `from`, and `last` leads to the end page. What follows belongs to `last`.
     Content& escape(Frame from, Frame last);
 
     // Steps that a mirror shows as well.
@@ -92,7 +92,8 @@ public:
     Content& run(Step step);
     Content& run(Action action);
 
-    /// Adds all the steps of another content, each on its own frame.
+    /// Adds all the steps of another content, each on its own frame. The steps after it belong to the frame
+    /// that `more` ended on, as if its chain went on here.
     Content& followedBy(const Content& more);
 
     /// Gives the clip its scripts and starts it, unless it has some already.

@@ -2,17 +2,19 @@
 
 #include "engine/description.h"
 
-// Forms that recur in several games. Steps added to one of these contents belong to its open state, "a3".
+// Forms that recur in several games. Each says on which frame it leaves its content, so that steps added
+// after it belong there; for most that is their open state, "a3".
 namespace engine {
 
 /// The commonest target. It waits at `waits` until a drop rule sets `done` and plays `plays`.
 /// Further steps belong to `rest`.
 Content toolTarget(Condition done, Frame waits = "a1", Frame plays = "a2", const Frame& rest = "a3");
 
-/// A door that swings open on a tap.
+/// A door that swings open on a tap, from "a2". Further steps belong to the open cupboard, "a3".
 Content cupboard(const std::string& door, Flag& opened);
 
-/// A lock that opens from "a2". `arm` gives it its puzzle while it is shut.
+/// A lock that opens from "a2". `arm` gives it its puzzle while it is shut. Further steps belong to the
+/// open lock, "a3".
 Content lock(Condition solved, Content::Step arm);
 
 /// A board's picked piece wears `mark`, which is hidden while none is picked.
