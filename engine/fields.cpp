@@ -18,18 +18,19 @@ Json TextFlag::storedForm(bool value) const { return value ? "true" : "false"; }
 
 Json Flag::save() const { return storedForm(value_); }
 
-bool Flag::load(const Json& stored) {
-    value_ = stored == storedForm(true);
-    return value_ || stored == storedForm(false);
+bool Flag::accepts(const Json& stored) const {
+    return stored == storedForm(true) || stored == storedForm(false);
 }
+
+void Flag::load(const Json& stored) { value_ = stored == storedForm(true); }
 
 Json Count::save() const { return value; }
 
-bool Count::load(const Json& stored) {
-    if (!stored.is_number_integer() || stored < 0 || stored > kLargestCount) return false;
-    value = stored;
-    return true;
+bool Count::accepts(const Json& stored) const {
+    return stored.is_number_integer() && stored >= 0 && stored <= kLargestCount;
 }
+
+void Count::load(const Json& stored) { value = stored; }
 
 Json Handle::save() const { return nullptr; }
 
@@ -39,10 +40,15 @@ Json FlagList::save() const {
     return list;
 }
 
-bool FlagList::load(const Json& stored) {
+bool FlagList::accepts(const Json& stored) const {
     if (!stored.is_array() || stored.size() != flags_.size() + 1) return false;
     std::size_t index = 0;
-    return std::ranges::all_of(flags_, [&](Flag* flag) { return flag->load(stored[++index]); });
+    return std::ranges::all_of(flags_, [&](const Flag* flag) { return flag->accepts(stored[++index]); });
+}
+
+void FlagList::load(const Json& stored) {
+    std::size_t index = 0;
+    for (Flag* flag : flags_) flag->load(stored[++index]);
 }
 
 void FlagList::reset() {

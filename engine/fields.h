@@ -19,7 +19,9 @@ public:
 
     virtual Json save() const = 0;
     /// False if the stored value is of the wrong type or out of range.
-    virtual bool load(const Json& stored) = 0;
+    virtual bool accepts(const Json& stored) const = 0;
+    /// Takes a stored value that it accepts.
+    virtual void load(const Json& stored) = 0;
     virtual void reset() = 0;
 };
 
@@ -31,7 +33,8 @@ public:
     void clear() { value_ = false; }
 
     Json save() const override;
-    bool load(const Json& stored) override;
+    bool accepts(const Json& stored) const override;
+    void load(const Json& stored) override;
     void reset() override { clear(); }
 
 protected:
@@ -62,7 +65,8 @@ public:
     int value = 0;
 
     Json save() const override;
-    bool load(const Json& stored) override;
+    bool accepts(const Json& stored) const override;
+    void load(const Json& stored) override;
     void reset() override { value = initial_; }
 
 private:
@@ -73,7 +77,8 @@ private:
 class Handle : public Field {
 public:
     Json save() const override;
-    bool load(const Json& /*stored*/) override { return true; }
+    bool accepts(const Json& /*stored*/) const override { return true; }
+    void load(const Json& /*stored*/) override {}
     void reset() override {}
 };
 
@@ -83,7 +88,8 @@ public:
     Flag& operator[](int number) const { return *flags_.at(number - 1); }
 
     Json save() const override;
-    bool load(const Json& stored) override;
+    bool accepts(const Json& stored) const override;
+    void load(const Json& stored) override;
     void reset() override;
 
 protected:

@@ -7,65 +7,77 @@
 
 namespace engine {
 
-struct SaveRecord::Key {
-    std::string name;
-    Json value;                             ///< What would be written now.
-    std::function<bool(const Json&)> load;  ///< False if the stored value makes no sense.
-};
-
 namespace {
+
+/// How a key's stored value is checked, and taken once every key of the record has passed.
+struct Loader {
+    std::function<bool(const Json&)> accepts;
+    std::function<void(const Json&)> load;
+};
 
 /// Far beyond any real value, and far enough below overflow for the ticks to go on.
 constexpr int kLargestNumber = 1'000'000'000;
 
 template <class Number>
-auto loadNumber(Number& field, int least) {
-    return [&field, least](const Json& stored) {
-        const bool fits = std::is_integral_v<Number> ? stored.is_number_integer() : stored.is_number();
-        if (!fits || stored.get<double>() < least || stored.get<double>() > kLargestNumber) return false;
-        field = stored.get<Number>();
-        return true;
-    };
+Loader number(Number& field, int least) {
+    return {[least](const Json& stored) {
+                const bool fits =
+                    std::is_integral_v<Number> ? stored.is_number_integer() : stored.is_number();
+                return fits && stored.get<double>() >= least && stored.get<double>() <= kLargestNumber;
+            },
+            [&field](const Json& stored) { field = stored.get<Number>(); }};
 }
 
-bool loadItems(Game& game, const Json& stored) {
-    if (!stored.is_array() || std::ssize(stored) > game.inventory.capacity()) return false;
-    std::set<Item> seen;
-    for (const Json& id : stored) {
-        if (!id.is_number_integer() || id < 1 || id > game.description.total ||
-            !seen.insert(id.get<Item>()).second) {
-            return false;
-        }
-    }
-    stored.get_to(game.inventory.array);
-    return true;
+Loader items(Game& game) {
+    return {[&game](const Json& stored) {
+                if (!stored.is_array() || std::ssize(stored) > game.inventory.capacity()) return false;
+                std::set<Item> seen;
+                return std::ranges::all_of(stored, [&](const Json& id) {
+                    return id.is_number_integer() && id >= 1 && id <= game.description.total &&
+                           seen.insert(id.get<Item>()).second;
+                });
+            },
+            [&game](const Json& stored) { stored.get_to(game.inventory.array); }};
 }
 
 }  // namespace
 
+struct SaveRecord::Key {
+    std::string name;
+    Json value;  ///< What would be written now.
+    Loader loader;
+};
+
 std::vector<SaveRecord::Key> SaveRecord::keys() const {
     const auto field = [](const std::string& name, Field& value) {
-        return Key{name, value.save(), [&value](const Json& stored) { return value.load(stored); }};
+        return Key{name,
+                   value.save(),
+                   {[&value](const Json& stored) { return value.accepts(stored); },
+                    [&value](const Json& stored) { value.load(stored); }}};
     };
     // A key that is part of the format but that nothing uses.
     const auto fixed = [](const char* name, const Json& value) {
-        return Key{name, value, [value](const Json& stored) {
-                       return value.is_number() ? stored.is_number() : stored.type() == value.type();
-                   }};
+        return Key{name,
+                   value,
+                   {[value](const Json& stored) {
+                        return value.is_number() ? stored.is_number() : stored.type() == value.type();
+                    },
+                    [](const Json&) {}}};
     };
-    const auto handle = [](const char* name) { return Key{name, nullptr, [](const Json&) { return true; }}; };
+    const auto handle = [](const char* name) {
+        return Key{name, nullptr, {[](const Json&) { return true; }, [](const Json&) {}}};
+    };
 
     Game& game = game_;
     MyVarCommon& state = game.state;
     std::vector<Key> keys{
         fixed("clueArr", Json::array({""})),
         field("lastFrame", state.lastFrame),
-        {"timeCnt", game.timeCnt, loadNumber(game.timeCnt, -kLargestNumber)},
-        {"gameStatus", game.gameStatus,
-         [&game](const Json& stored) {
-             game.gameStatus = stored == true;
-             return stored.is_boolean();
-         }},
+        {"timeCnt", game.timeCnt, number(game.timeCnt, -kLargestNumber)},
+        {"gameStatus",
+         game.gameStatus,
+         {[](const Json& stored) { return stored.is_boolean(); },
+          [&game](const Json& stored) { game.gameStatus = stored == true; }}},
         handle("bgSndObj"),
         handle("gid"),
         handle("cleartimer"),
@@ -78,9 +90,9 @@ std::vector<SaveRecord::Key> SaveRecord::keys() const {
         fixed("objectTaken", 0),
         fixed("timerunss", 0),
         handle("subSoundObj"),
-        {"score", game.score, loadNumber(game.score, 0)},
+        {"score", game.score, number(game.score, 0)},
         handle("anothermov"),
-        {"ans", game.hand.ans, loadNumber(game.hand.ans, 0)},
+        {"ans", game.hand.ans, number(game.hand.ans, 0)},
         handle("pFrame"),
         fixed("gesec", 0),
         fixed("puzzlearry", Json::array()),
@@ -88,7 +100,7 @@ std::vector<SaveRecord::Key> SaveRecord::keys() const {
         fixed("dummyarry", Json::array()),
         fixed("sub", 0),
         fixed("mm", 0),
-        {"array", game.inventory.array, [&game](const Json& stored) { return loadItems(game, stored); }},
+        {"array", game.inventory.array, items(game)},
         field("TopCount", state.TopCount),
         field("HitClip", state.HitClip),
         fixed("menu_clicked", false),
@@ -110,12 +122,25 @@ void SaveRecord::write() {
 }
 
 bool SaveRecord::read() {
-    game_.timeCnt = launcher::kSecondsBetweenAdBreaks;
-    const bool sound = std::ranges::all_of(keys(), [&](const Key& key) {
-        const auto stored = so.data.find(key.name);
-        return stored == so.data.end() || key.load(*stored);
+    const std::vector<Key> all = keys();
+    const auto stored = [this](const Key& key) -> const Json* {
+        const auto found = so.data.find(key.name);
+        return found == so.data.end() ? nullptr : &*found;
+    };
+    const bool sound = std::ranges::all_of(all, [&](const Key& key) {
+        const Json* value = stored(key);
+        return !value || key.loader.accepts(*value);
     });
-    return sound && game_.canContinueAt(game_.state.lastFrame.value);
+    if (!sound) return false;
+    // Without a continue point of its own, the record would continue at the new game's.
+    const int continuePoint = so.data.value("lastFrame", game_.state.lastFrame.value);
+    if (!game_.canContinueAt(continuePoint)) return false;
+
+    game_.timeCnt = launcher::kSecondsBetweenAdBreaks;
+    for (const Key& key : all) {
+        if (const Json* value = stored(key)) key.loader.load(*value);
+    }
+    return true;
 }
 
 void SaveRecord::noteContinuePoint(int frame) {

@@ -19,8 +19,8 @@ public:
     /// Writes every key and flushes.
     void write();
     /// Reads the record into a game that has just been reset; absent keys keep their new-game values.
-    /// False if there is nothing to continue or the record makes no sense, and the game must then be
-    /// reset again.
+    /// Every stored key is checked before any is taken: false if there is nothing to continue or the
+    /// record makes no sense, and the game is then as it was.
     bool read();
     /// Not flushed: it reaches storage with the next save.
     void noteContinuePoint(int frame);

@@ -1,4 +1,5 @@
 // The engine's own rules, on the model game.
+#include "engine/save_record.h"
 #include "games/kelvorn/quarn4.h"
 #include "tests/support/play_test.h"
 
@@ -48,6 +49,21 @@ TEST_F(Engine, RecordMustMakeSenseButNeedNotBeComplete) {
     ASSERT_TRUE(offersContinue(R"({"lastFrame": 5, "gid": 17, "anothermov": {"x": 1}, "once": true})"));
     play("continue; expect label f1; expect held; tap Left_btn; expect label main");
     EXPECT_NEAR(player.game().timeCnt, 480, 2);
+}
+
+// A record of a game well under way, whose last key makes no sense, leaves a new game as it was.
+TEST_F(Engine, RecordLoadsWholeOrNotAtAll) {
+    playUpTo("The mound and the helmet");
+    Json spoilt = save();
+    std::prev(spoilt.end()).value() = "nonsense";
+    play("restart; open 1; new");
+    const Json before = save();
+    ASSERT_NE(before["array"], spoilt["array"]);
+
+    platform::Record record(files, "spoilt");
+    record.data = spoilt;
+    EXPECT_FALSE(engine::SaveRecord(player.game(), record).read());
+    EXPECT_EQ(save(), before);
 }
 
 TEST_F(Engine, SecondArrowPressWithinTheStepIsLockedOut) {
