@@ -185,7 +185,8 @@ Content& Content::followedBy(const Content& more) {
 }
 
 void Content::bind(Game& game, Clip& clip, bool asMirror) const {
-    if (clip.hasScripts()) return;
+    // A second content would run beside the first, or silently in place of it.
+    if (clip.hasScripts()) throw std::logic_error("'" + clip.path() + "' has its content already");
     std::map<int, std::vector<decltype(Entry::act)>> scripts;
     for (const Entry& entry : entries_) {
         scripts[clip.frameNumber(entry.moment.frame) + entry.moment.offset].push_back(entry.act);

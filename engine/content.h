@@ -96,7 +96,8 @@ public:
     /// that `more` ended on, as if its chain went on here.
     Content& followedBy(const Content& more);
 
-    /// Gives the clip its scripts and starts it, unless it has some already.
+    /// Gives the clip its scripts and starts it. A clip that has frame scripts already is a programming
+    /// error: throws std::logic_error.
     void bind(Game& game, Clip& clip, bool asMirror = false) const;
 
 private:

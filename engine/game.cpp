@@ -52,7 +52,10 @@ void Game::enterScene() {
     input_.refresh();
     zoom.reset();
     if (place->continuePoint) record_.noteContinuePoint(currentFrame());
+    const int frame = currentFrame();
     coomonfunscalls();
+    // A continued target that its set check finishes may move the game on, and that scene is entered by then.
+    if (currentFrame() != frame) return;
     BtnVisible_Fun();
     examine.showCloseButton();
 

@@ -66,6 +66,18 @@ TEST_F(Engine, RecordLoadsWholeOrNotAtAll) {
     EXPECT_EQ(save(), before);
 }
 
+TEST_F(Engine, ContentIsBoundToAClipOnce) {
+    play("open 1; new");
+    display::Clip& arrow = player.clip("Left_btn");
+    ASSERT_FALSE(arrow.hasScripts());
+    int runs = 0;
+    const engine::Content counted = engine::Content().run([&runs] { ++runs; });
+    counted.bind(player.game(), arrow);
+    EXPECT_EQ(runs, 1);
+    EXPECT_THROW(counted.bind(player.game(), arrow), std::logic_error);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(Engine, SecondArrowPressWithinTheStepIsLockedOut) {
     play("open 1; new; move Right_btn");
     for (int press = 0; press < 2; ++press) {

@@ -120,6 +120,14 @@ TEST_F(Brastovine, SaveDuringTheRideContinuesToTheEndPage) {
     play("press enter; release; wait 1000; background; restart; open 6; continue; expect label finalpages");
 }
 
+// Saved after the fourth horn went in and before the board lit: the continue finishes the board, whose
+// lamps are another scene, and enters that scene once.
+TEST_F(Brastovine, SaveWithAllFourHornsPlacedContinuesToTheLitLamps) {
+    continueAt(29, {{"horn1_hit", true}, {"horn2_hit", true}, {"horn3_hit", true}, {"horn4_hit", true}});
+    play("expect label f30; tap Down_btn; expect label f5; tap mv23; expect label f30");
+    EXPECT_EQ(save()["horn_hitted"], true);
+}
+
 TEST_F(Brastovine, EndPageOffersNoNextGameAndItsAgainButtonLeadsToTheMenu) {
     playUpTo("The ride");
     play(
