@@ -44,7 +44,7 @@ void Stage::eraseCharacter() {
 void Stage::endCall() {
     removed_.clear();
     const Clip* focus = pointer_.focus();
-    if (std::exchange(focus_, focus) != focus && onFocus) onFocus();
+    if (std::exchange(focus_, focus) != focus) focusChanged.emit();
 }
 
 }  // namespace display

@@ -2,6 +2,7 @@
 
 #include "display/clip.h"
 #include "display/pointer.h"
+#include "display/signal.h"
 
 namespace display {
 
@@ -30,9 +31,9 @@ public:
     void typeText(std::string_view text);
     void eraseCharacter();
 
-    /// Runs at the end of any of the calls above in which the text field that has the focus changed, be it
+    /// Comes at the end of any of the calls above in which the text field that has the focus changed, be it
     /// by a press, by the field's removal, or by a key of a keyboard on the stage.
-    Action onFocus;
+    Signal<> focusChanged;
 
 private:
     friend class Clip;

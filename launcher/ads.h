@@ -114,6 +114,8 @@ private:
     bool gameInterPause = false;  ///< The offline pause.
     bool adStatus = false;        ///< The ad break is frozen.
     bool hasWifi = false;         ///< The last check found an active interface, of whatever kind.
+    /// Last, so that the listeners go before anything that they use.
+    std::vector<display::Connection> listening_;
 };
 
 }  // namespace launcher

@@ -14,11 +14,11 @@ void Ads::setUpHintOffer() {
         myVar.no_Clicked = true;
         playVideo();
     });
-    outreach_.videoClosed.listen([this] {
+    listening_.push_back(outreach_.videoClosed.listen([this] {
         if (!myVar.Hint_clicked || myVar.screenDismiss) return;
         myVar.screenDismiss = true;
         giveHint();
-    });
+    }));
 }
 
 void Ads::hint_Fun() {

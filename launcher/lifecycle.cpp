@@ -11,11 +11,12 @@ using namespace std::chrono_literals;
 
 void Ads::listenToDevice() {
     platform::Lifecycle& app = device_.lifecycle;
-    device_.network.changed.listen([this] { isConnectionOn(); });
-    app.activated.listen([this] { onResume(); });
-    app.deactivated.listen([this] { handleDeactivate(); });
+    listening_.push_back(device_.network.changed.listen([this] { isConnectionOn(); }));
+    listening_.push_back(app.activated.listen([this] { onResume(); }));
+    listening_.push_back(app.deactivated.listen([this] { handleDeactivate(); }));
     // No key gets handling of its own: Back does whatever the platform does.
-    if (app.cpuArchitecture() == "ARM") app.activated.listen([&app] { app.keepAwake(); });
+    if (app.cpuArchitecture() == "ARM")
+        listening_.push_back(app.activated.listen([&app] { app.keepAwake(); }));
 
     wireButton(child("popUp.okBtn"), [this, &app] {
         saveHostedGame();

@@ -45,11 +45,11 @@ std::function<void(Event)> Outreach::logged(const char* service) const {
 void Outreach::BannerAdsInit() {
     if (!ads_.supported()) return device_.log.debug("ads: not supported");
     ads_.initialise(settings_.bannerUnit);
-    ads_.events.listen(logged<AdService::Event>("ads"));
-    ads_.events.listen([this](AdService::Event event) {
+    listening_.push_back(ads_.events.listen(logged<AdService::Event>("ads")));
+    listening_.push_back(ads_.events.listen([this](AdService::Event event) {
         using enum AdService::Event;
         if (event == InterstitialFailed || event == Dismissed) preloadInterstitialAd();
-    });
+    }));
 }
 
 void Outreach::showSmartBanner() const {
@@ -70,14 +70,14 @@ void Outreach::showPendingInterstitial() const {
     ads_.showInterstitial();
 }
 
-void Outreach::PushInit() const {
+void Outreach::PushInit() {
     if (!push_.supported() || !push_.notificationsAvailable())
         return device_.log.debug("push: not available");
     push_.initialise(settings_.pushAppId, settings_.pushSender, true);
-    push_.events.listen(logged<platform::PushService::Event>("push"));
+    listening_.push_back(push_.events.listen(logged<platform::PushService::Event>("push")));
 }
 
-void Outreach::RatePromptInit() const {
+void Outreach::RatePromptInit() {
     if (!rating_.supported()) return device_.log.debug("rating: not supported");
     rating_.create({
         .appId = settings_.ratingId,
@@ -90,13 +90,14 @@ void Outreach::RatePromptInit() const {
         .launches = 3,
         .significantEvents = 0,
     });
-    device_.lifecycle.launched.listen([this] { rating_.reportLaunch(); });
-    rating_.events.listen(logged<platform::RatingService::Event>("rating"));
+    listening_.push_back(device_.lifecycle.launched.listen([this] { rating_.reportLaunch(); }));
+    listening_.push_back(rating_.events.listen(logged<platform::RatingService::Event>("rating")));
 }
 
 void Outreach::VideoAdsInit() {
     if (!videoAds.supported()) return device_.log.debug("video ads: not supported");
-    videoAds.events.listen([this](auto event, const auto& ad) { handleInterstitialEvent(event, ad); });
+    listening_.push_back(
+        videoAds.events.listen([this](auto event, const auto& ad) { handleInterstitialEvent(event, ad); }));
     videoAds.configure({.required = true, .text = "0"}, settings_.videoAppId, settings_.videoZone);
 }
 

@@ -32,8 +32,8 @@ public:
 
 private:
     void BannerAdsInit();
-    void PushInit() const;
-    void RatePromptInit() const;
+    void PushInit();
+    void RatePromptInit();
     void VideoAdsInit();
     void handleInterstitialEvent(platform::VideoAdService::Event event,
                                  const std::optional<platform::VideoAdService::Ad>& ad);
@@ -48,6 +48,8 @@ private:
     platform::RatingService& rating_;
     Settings settings_;
     std::optional<platform::VideoAdService::Ad> keptAd_;
+    /// Last, so that the listeners go before anything that they use.
+    std::vector<platform::Connection> listening_;
 };
 
 }  // namespace launcher

@@ -16,7 +16,7 @@ ScreenKeyboard::ScreenKeyboard(display::Stage& stage, platform::Device device)
     }
     arm(keys["erase"], [&pointer] { pointer.erase(); });
     arm(keys["done"], [&pointer] { pointer.leaveField(); });
-    stage.onFocus = [this] { follow(); };
+    focusChanged_ = stage.focusChanged.listen([this] { follow(); });
     follow();
 }
 

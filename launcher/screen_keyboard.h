@@ -12,7 +12,6 @@ namespace launcher {
 class ScreenKeyboard {
 public:
     ScreenKeyboard(display::Stage& stage, platform::Device device);
-    ~ScreenKeyboard() { stage_.onFocus = {}; }
     ScreenKeyboard(const ScreenKeyboard&) = delete;
     ScreenKeyboard& operator=(const ScreenKeyboard&) = delete;
 
@@ -23,6 +22,7 @@ private:
     display::Stage& stage_;
     platform::Device device_;
     display::Clip& layer_;
+    display::Connection focusChanged_;
 };
 
 }  // namespace launcher

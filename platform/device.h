@@ -5,23 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "display/signal.h"
+
 // What the app needs of the device it runs on. sdl/ has the real thing, headless/ a stand-in.
 namespace platform {
 
 class Storage;
 
-/// Something that happens, and whoever wants to know. Listeners live as long as the app.
-template <class... Arguments>
-class Signal {
-public:
-    void listen(std::function<void(Arguments...)> listener) { listeners_.push_back(std::move(listener)); }
-    void emit(Arguments... arguments) const {
-        for (const auto& listener : listeners_) listener(arguments...);
-    }
-
-private:
-    std::vector<std::function<void(Arguments...)>> listeners_;
-};
+using display::Connection;
+using display::Signal;
 
 class Sound {
 public:

@@ -179,7 +179,8 @@ TEST_F(Routing, KeysOnStageKeepTheFocusAndTheStageSaysWhenItChanges) {
     panel["key"].on(Event::Click, [&] { stage.pointer().type("k"); });
     panel["done"].on(Event::Click, [&] { stage.pointer().leaveField(); });
     panel["other"].on(Event::Click, note("other"));
-    stage.onFocus = [&] { log.emplace_back(stage.pointer().focus() ? "focus" : "none"); };
+    const display::Connection noted =
+        stage.focusChanged.listen([&] { log.emplace_back(stage.pointer().focus() ? "focus" : "none"); });
 
     tap({10, 10});
     tap({110, 10});

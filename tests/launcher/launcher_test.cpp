@@ -209,3 +209,23 @@ TEST_F(LauncherHostingGames, AdBreakScoresNothingUntilItsVideoHasClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The device may outlive the app that it runs: what it reports after the app has gone reaches nothing of it.
+TEST(AppOnADevice, TakesItsListenersWithIt) {
+    platform::headless::MemoryFiles files;
+    platform::headless::HeadlessDevice device(files);
+    device.architecture = "ARM";
+    { const app::App app(bakedArt(), device.device(), app::games()); }
+    device.keptAwake = false;
+    const std::size_t lines = device.debugLines.size();
+    device.launched.emit();
+    device.activated.emit();
+    device.deactivated.emit();
+    device.setOnline(false);
+    EXPECT_EQ(device.debugLines.size(), lines);
+    EXPECT_FALSE(device.keptAwake);
+}
+
+}  // namespace

@@ -28,7 +28,7 @@ protected:
         SDL_setenv("SDL_AUDIODRIVER", "no such driver", 1);
         SDL_setenv("XDG_DATA_HOME", home.path().c_str(), 1);
         window.emplace(bakedArt().path());
-        window->device().lifecycle.deactivated.listen([this] { ++deactivations; });
+        counting = window->device().lifecycle.deactivated.listen([this] { ++deactivations; });
 
         display::Clip& pad = stage.root().add(std::make_unique<display::Clip>(stage, padSymbol));
         pad.on(display::Event::Down, [this] { presses.push_back(stage.pointer().position()); });
@@ -53,6 +53,7 @@ protected:
     std::vector<Point> presses, releases;
     int deactivations = 0;
     int hovers = 0;
+    platform::Connection counting;
 };
 
 TEST_F(SdlWindow, OnlyTheFirstFingerCounts) {
