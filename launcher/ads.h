@@ -20,12 +20,15 @@ public:
     Ads(display::Stage& stage, platform::Device device, platform::Services services, Settings settings,
         GameList games);
 
-    /// Null while no game is hosted.
+    /// Null while no game is hosted. Whatever can be reached without a game asks here; the handlers of the
+    /// game's own controls and ticks are given the game instead.
     HostedGame* hostedGame() const { return static_cast<HostedGame*>(currentSWF.get()); }
     std::optional<int> hostedSlot() const { return tmc; }
 
 private:
     using Handler = void (Ads::*)();
+    /// A handler of one of the hosted game's controls, which is reached only while that game is there.
+    using GameHandler = void (Ads::*)(HostedGame&);
 
     // The frames of the loader clip `red2`.
     static constexpr int kLoaderIdle = 1, kLoaderRequest = 2, kLoaderDone = 3, kLoaderShowing = 4;
@@ -41,6 +44,7 @@ private:
     void playSound(const std::string& name) const { device_.sound.play(name); }
     /// Gives a control the hand cursor and a handler; doing so again changes nothing.
     void wire(Clip& control, display::Event event, Handler handler);
+    void wire(HostedGame& game, const char* control, display::Event event, GameHandler handler);
     /// A button that clicks before it acts.
     void wireButton(Clip& button, display::Action action);
     bool atMenuFrame() const { return currentLabel() == "main"; }
@@ -52,6 +56,8 @@ private:
     void setUpLoader();
     void startFun(int first, int last);
     bool holdsGame(int slot) const;
+    /// The slot after the hosted game's, if it holds a game.
+    std::optional<int> nextSlot() const;
     void m_load(int slot);
     void runLoadingAnimation();
     void resumeLoadingAnimation();
@@ -59,29 +65,29 @@ private:
     void showBackdrop(bool hosting);
 
     // hosting.cpp
-    void buttonFun();
+    void buttonFun(HostedGame& game);
     void ButtonClickFun();
-    void nxtpage();
-    void loadbtn_fun();
+    void nxtpage(HostedGame& game);
+    void loadbtn_fun(HostedGame& game);
     void setUpLeaveDialog();
-    void hmbtn_Fun();
+    void hmbtn_Fun(HostedGame& game);
     void HomeYesFunc();
     void HomeNoFunc();
-    void playNow();
-    void playNow2();
-    void nxt_levelbtn_fun();
-    void takeGameDown(bool save);
+    void playNow(HostedGame& game);
+    void playNow2(HostedGame& game);
+    void nxt_levelbtn_fun(HostedGame& game);
+    void takeGameDown(HostedGame& game, bool save);
     void returnToMenu();
 
     // ticks.cpp
-    void startScoreTick();
-    void startCountdown();
-    void stopTicks() const;
-    void initAds();
-    void pinDragArea() const;
-    bool playIsActive() const;
-    void gametimer();
-    void timerFun();
+    void startScoreTick(HostedGame& game);
+    void startCountdown(HostedGame& game);
+    static void stopTicks(HostedGame& game);
+    void initAds(HostedGame& game);
+    static void pinDragArea(HostedGame& game);
+    bool playIsActive(const HostedGame& game) const;
+    void gametimer(HostedGame& game);
+    void timerFun(HostedGame& game);
     void setUpAdBreak();
     Clip* runningAdBreak() const { return find("nMc.ins"); }
     bool adBreakShowing() const;

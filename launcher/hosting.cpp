@@ -12,14 +12,13 @@ constexpr int kSlotThatLeavesOnAgain = 6;
 
 }  // namespace
 
-void Ads::buttonFun() {
-    const HostedGame& game = *hostedGame();
-    wire(game["again_btn"], Event::Down, tmc == kSlotThatLeavesOnAgain ? &Ads::playNow : &Ads::playNow2);
-    wire(game["next_btns"], Event::Click, &Ads::nxtpage);
+void Ads::buttonFun(HostedGame& game) {
+    wire(game, "again_btn", Event::Down, tmc == kSlotThatLeavesOnAgain ? &Ads::playNow : &Ads::playNow2);
+    wire(game, "next_btns", Event::Click, &Ads::nxtpage);
     wire(game["hint"], Event::Click, &Ads::hint_Fun);
     if (game["loadbtn"].currentFrame() == kContinueOffered)
-        wire(game["loadbtn"], Event::Click, &Ads::loadbtn_fun);
-    if (Clip* next = game.find("nxt_level")) wire(*next, Event::Click, &Ads::nxt_levelbtn_fun);
+        wire(game, "loadbtn", Event::Click, &Ads::loadbtn_fun);
+    if (game.find("nxt_level")) wire(game, "nxt_level", Event::Click, &Ads::nxt_levelbtn_fun);
     ButtonClickFun();
 }
 
@@ -27,33 +26,31 @@ void Ads::buttonFun() {
 /// whatever page asks. The game has shown its page's controls by then; the next-game button is taken
 /// off again where no game follows this slot's.
 void Ads::ButtonClickFun() {
-    const HostedGame* game = hostedGame();
+    HostedGame* game = hostedGame();
     if (!game) return;
     wire((*game)["rateBtn"], Event::Click, &Ads::rtnpage);
     wire((*game)["more_btn"], Event::Click, &Ads::morebtn_fun);
-    wire((*game)["hm_btn"], Event::Click, &Ads::hmbtn_Fun);
-    if (Clip* next = game->find("nxt_level"); next && !holdsGame(tmc.value() + 1)) next->visible = false;
+    wire(*game, "hm_btn", Event::Click, &Ads::hmbtn_Fun);
+    if (Clip* next = game->find("nxt_level"); next && !nextSlot()) next->visible = false;
 }
 
-void Ads::nxtpage() {
-    HostedGame& game = *hostedGame();
+void Ads::nxtpage(HostedGame& game) {
     playSound("Button");
     game.gametimeStart = true;
     game.gameStatus = false;
-    startScoreTick();
+    startScoreTick(game);
     game.gotoAndStop(kFirstScene);
-    pinDragArea();
-    initAds();
+    pinDragArea(game);
+    initAds(game);
     ButtonClickFun();
 }
 
 /// Runs after the game's own handler, which has restored `timeCnt` and the scene.
-void Ads::loadbtn_fun() {
-    HostedGame& game = *hostedGame();
+void Ads::loadbtn_fun(HostedGame& game) {
     if (game["loadbtn"].currentFrame() != kContinueOffered) return;
     game.gametimeStart = true;
-    startScoreTick();
-    startCountdown();
+    startScoreTick(game);
+    startCountdown(game);
     ButtonClickFun();
 }
 
@@ -64,48 +61,50 @@ void Ads::setUpLeaveDialog() {
     wireButton(dialog["hmeNoBtn"], [this] { HomeNoFunc(); });
 }
 
-void Ads::hmbtn_Fun() {
+void Ads::hmbtn_Fun(HostedGame& game) {
     child("HomeMc").visible = true;
-    stopTicks();
+    stopTicks(game);
 }
 
+/// The dialog is the launcher's own, so its buttons ask whether a game is still there.
 void Ads::HomeNoFunc() {
     child("HomeMc").visible = false;
-    if (!hostedGame() || !hostedGame()->gametimeStart) return;
-    startScoreTick();
-    startCountdown();
+    HostedGame* game = hostedGame();
+    if (!game || !game->gametimeStart) return;
+    startScoreTick(*game);
+    startCountdown(*game);
 }
 
 void Ads::HomeYesFunc() {
     child("HomeMc").visible = false;
-    if (!hostedGame()) return;
-    takeGameDown(/*save=*/true);
+    HostedGame* game = hostedGame();
+    if (!game) return;
+    takeGameDown(*game, /*save=*/true);
     returnToMenu();
 }
 
-void Ads::playNow() {
-    takeGameDown(/*save=*/false);
+void Ads::playNow(HostedGame& game) {
+    takeGameDown(game, /*save=*/false);
     returnToMenu();
 }
 
-void Ads::playNow2() {
+void Ads::playNow2(HostedGame& game) {
     playSound("Button");
-    hostedGame()->gotoAndStop(kPlayPage);
+    game.gotoAndStop(kPlayPage);
     ButtonClickFun();
 }
 
-void Ads::nxt_levelbtn_fun() {
-    const int next = tmc.value() + 1;
-    takeGameDown(/*save=*/false);
-    if (!holdsGame(next)) return returnToMenu();
+void Ads::nxt_levelbtn_fun(HostedGame& game) {
+    const std::optional<int> next = nextSlot();
+    takeGameDown(game, /*save=*/false);
+    if (!next) return returnToMenu();
     tmc = next;
     child("red2").gotoAndStop(kLoaderRequest);
     child("red2").gotoAndStop(kLoaderShowing);
 }
 
 /// Both ticks, and all else that the game has running, end with its clip.
-void Ads::takeGameDown(bool save) {
-    HostedGame& game = *hostedGame();
+void Ads::takeGameDown(HostedGame& game, bool save) {
     playSound("Button");
     game.gametimeStart = false;
     if (save) game.saveFun();

@@ -53,6 +53,11 @@ void Ads::startFun(int first, int last) {
 
 bool Ads::holdsGame(int slot) const { return slot < std::ssize(nArr) && nArr[slot].create; }
 
+std::optional<int> Ads::nextSlot() const {
+    if (!tmc || !holdsGame(*tmc + 1)) return std::nullopt;
+    return *tmc + 1;
+}
+
 void Ads::m_load(int slot) {
     if (tmc) return;
     playSound("Button");
@@ -86,10 +91,13 @@ void Ads::resumeLoadingAnimation() {
 void Ads::LoadCompleteFun() {
     if (!tmc) return;
     const Host host{stage(), device_.sound, device_.storage, [this] { ButtonClickFun(); }};
-    currentSWF = &child("red").add(nArr[*tmc].create(host));
+    std::unique_ptr<HostedGame> made = nArr[*tmc].create(host);
+    HostedGame& game = *made;
+    child("red").add(std::move(made));
+    currentSWF = &game;
     showBackdrop(true);
-    currentSWF->gotoAndStop(kPlayPageFrame);
-    currentSWF->after(3ms, [this] { buttonFun(); });
+    game.gotoAndStop(kPlayPageFrame);
+    game.after(3ms, [this, &game] { buttonFun(game); });
 }
 
 void Ads::showBackdrop(bool hosting) {

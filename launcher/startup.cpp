@@ -80,6 +80,12 @@ void Ads::wire(Clip& control, Event event, Handler handler) {
         event, [this, handler] { (this->*handler)(); }, "launcher");
 }
 
+void Ads::wire(HostedGame& game, const char* control, Event event, GameHandler handler) {
+    // The control is the game's, and its handler goes with it.
+    game[control].arm(
+        event, [this, &game, handler] { (this->*handler)(game); }, "launcher");
+}
+
 void Ads::wireButton(Clip& button, display::Action action) {
     button.arm(Event::Click, [this, action = std::move(action)] {
         playSound("Button");

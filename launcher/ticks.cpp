@@ -20,54 +20,48 @@ constexpr int kBreakEnd = 100;
 
 }  // namespace
 
-void Ads::startScoreTick() {
-    HostedGame& game = *hostedGame();
+// The ticks are the game's timers, so they end with it, and are given it.
+void Ads::startScoreTick(HostedGame& game) {
     game.cancel(game.gid);
-    game.gid = game.every(1s, [this] { gametimer(); });
+    game.gid = game.every(1s, [this, &game] { gametimer(game); });
 }
 
-void Ads::startCountdown() {
-    HostedGame& game = *hostedGame();
+void Ads::startCountdown(HostedGame& game) {
     game.cancel(game.tInt);
-    game.tInt = game.every(1s, [this] { timerFun(); });
+    game.tInt = game.every(1s, [this, &game] { timerFun(game); });
 }
 
-void Ads::stopTicks() const {
-    HostedGame& game = *hostedGame();
+void Ads::stopTicks(HostedGame& game) {
     game.cancel(game.gid);
     game.cancel(game.tInt);
 }
 
-void Ads::initAds() {
-    HostedGame& game = *hostedGame();
+void Ads::initAds(HostedGame& game) {
     if (game.gameStatus) return game.cancel(game.tInt);
     game.timeCnt = kSecondsBetweenAdBreaks;
-    startCountdown();
+    startCountdown(game);
 }
 
-void Ads::pinDragArea() const { (*hostedGame())["v3"].position.y = kBannerTop; }
+void Ads::pinDragArea(HostedGame& game) { game["v3"].position.y = kBannerTop; }
 
-bool Ads::playIsActive() const {
-    return hostedGame()->gametimeStart && gametimeStart && !timedeactive && !gameInterPause &&
-           !myVar.Hint_clicked;
+bool Ads::playIsActive(const HostedGame& game) const {
+    return game.gametimeStart && gametimeStart && !timedeactive && !gameInterPause && !myVar.Hint_clicked;
 }
 
-void Ads::gametimer() {
-    HostedGame& game = *hostedGame();
+void Ads::gametimer(HostedGame& game) {
     if (game.currentLabel() == kEndPage) {
         ButtonClickFun();
         game.cancel(game.gid);
-    } else if (playIsActive() && !adBreakShowing()) {
+    } else if (playIsActive(game) && !adBreakShowing()) {
         game.score += kPointsPerSecond;
     }
 }
 
-void Ads::timerFun() {
-    HostedGame& game = *hostedGame();
+void Ads::timerFun(HostedGame& game) {
     if (game.currentLabel() == kEndPage) return game.cancel(game.tInt);
-    if (game.currentFrame() >= kFirstSceneFrame) pinDragArea();
-    if (!playIsActive() || game.gameStatus || --game.timeCnt > 0) return;
-    initAds();
+    if (game.currentFrame() >= kFirstSceneFrame) pinDragArea(game);
+    if (!playIsActive(game) || game.gameStatus || --game.timeCnt > 0) return;
+    initAds(game);
     child("nMc").gotoAndStop("adv");
 }
 
