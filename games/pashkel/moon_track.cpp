@@ -17,7 +17,7 @@ const std::map<int, Branch> kBranches{{1, {6, 2, 45}}, {2, {4, 3, 0}}, {3, {1, 5
 constexpr double kEmptyAlpha = 0.4;  ///< An empty receptacle shows its moon faintly.
 constexpr Time kSlideTime = 700ms;
 constexpr Time kTiltTime = 300ms;
-/// How long before a moon comes to a gate a press on its button may be.
+/// How long a press lights a gate that no moon is on its way to.
 constexpr Time kReadyTime = 400ms;
 
 }  // namespace
@@ -113,6 +113,9 @@ void MoonTrack::endLeg(const Stretch& stretch) {
 }
 
 void MoonTrack::endRun() {
+    for (const auto& [branch, _] : kBranches) unready(branch);
+    // A run that a branch ended stopped on the gates' leg, and the next moon starts at the beginning.
+    leg_ = Leg::None;
     puzzle_.cancel(running_);
     fnum.visible = false;
     filled_.contains(frameNum) ? wheel_.endRefilling() : wheel_.takeBack(frameNum);
@@ -127,10 +130,20 @@ void MoonTrack::click_fun(int branch) {
 void MoonTrack::ready(int branch) {
     unready(branch);
     part("lit", branch).visible = true;
+    if (onItsWay(branch)) {
+        ready_[branch] = display::Timer::None;  // Lit until the moon comes to it, or the run ends.
+        return;
+    }
     ready_[branch] = puzzle_.after(kReadyTime, [this, branch] {
         ready_.erase(branch);
         part("lit", branch).visible = false;
     });
+}
+
+/// A moon runs and has not yet passed the gate.
+bool MoonTrack::onItsWay(int branch) const {
+    if (frameNum == 0 || leg_ > Leg::Fourth) return false;
+    return leg_ < Leg::Fourth || display::bounds(fnum["dd"]).x <= display::bounds(part("hit", branch)).right();
 }
 
 void MoonTrack::unready(int branch) {

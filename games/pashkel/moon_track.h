@@ -31,8 +31,10 @@ private:
 
     // Down a branch.
     void click_fun(int branch);
-    /// Lights the branch's gate for a moment; a moon that comes to it meanwhile turns off there.
+    /// Lights the branch's gate: until the running moon comes to it, if it is on its way, and there it
+    /// turns off; otherwise for a moment, in which a moon that comes to it turns off there as well.
     void ready(int branch);
+    bool onItsWay(int branch) const;
     void unready(int branch);
     bool atGate(int branch) const;
     void turnOff(int branch);

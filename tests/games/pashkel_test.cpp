@@ -230,7 +230,7 @@ TEST_F(Pashkel, BranchThatCutsALegShortDoesNotJamTheTrack) {
 // A moon reaches a gate when its middle comes over the gate's zone, and is at it while it stays there. A
 // press counts from 9 frames (of 1/24 s) before the moon reaches the zone until 4 frames after, the last
 // in which it is still in the zone: 14 frames, about 0.55 s.
-TEST_F(Pashkel, GateTurnsAMoonPressedUpTo0_4SecondsBeforeItArrivesOrWhileItIsInTheZone) {
+TEST_F(Pashkel, GateTurnsAMoonPressedAnyTimeOnItsWayOrWhileItIsInTheZone) {
     playUpTo("The moon track");
     // Every press lights its gate for that while, with or without a moon.
     player.press(player.shownClip("but2"));
@@ -249,18 +249,23 @@ TEST_F(Pashkel, GateTurnsAMoonPressedUpTo0_4SecondsBeforeItArrivesOrWhileItIsInT
     play("wait 7000; expect hidden fnum");
 
     // Each press is the given number of frames after the moon reaches the gate; before it, if negative.
-    for (const auto& [moon, gate, after, turns] : {std::tuple{6, 1, -10, false},
-                                                   {6, 1, -9, true},
+    // kJustLaunched is a frame after the launch, however far the gate.
+    constexpr int kJustLaunched = -1000;
+    for (const auto& [moon, gate, after, turns] : {std::tuple{6, 1, kJustLaunched, true},
                                                    {2, 1, 0, true},
-                                                   {1, 3, -10, false},
-                                                   {1, 3, -4, true},
+                                                   {1, 3, kJustLaunched, true},
+                                                   {1, 3, -10, true},
                                                    {4, 2, 5, false},
                                                    {4, 2, 4, true},
                                                    {3, 2, 2, true}}) {
         launch(moon);
-        for (int frame = 0; frame < framesTo[gate] + after; ++frame) player.nextFrame();
+        ASSERT_EQ(player.clip("fnum").currentFrame(), moon);
+        const int frames = after == kJustLaunched ? 1 : framesTo[gate] + after;
+        int frame = 0;
+        for (; frame < frames; ++frame) player.nextFrame();
         player.press(player.shownClip(fmt::format("but{}", gate)));
         player.release();
+        for (; frame < framesTo[gate]; ++frame) player.nextFrame();
         play("wait 7000");
         EXPECT_EQ(placed(moon), turns)
             << "moon " << moon << " pressed " << after << " frames after gate " << gate;
