@@ -7,7 +7,7 @@ namespace {
 
 constexpr Point kMiddle{400, 240};
 constexpr Point kStripMouth{40, 110};
-constexpr Time kRefusalTime = 600ms;
+constexpr Time kRefusalTime = 2s;
 
 }  // namespace
 

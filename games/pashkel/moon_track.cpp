@@ -143,7 +143,8 @@ void MoonTrack::ready(int branch) {
 /// A moon runs and has not yet passed the gate.
 bool MoonTrack::onItsWay(int branch) const {
     if (frameNum == 0 || leg_ > Leg::Fourth) return false;
-    return leg_ < Leg::Fourth || display::bounds(fnum["dd"]).x <= display::bounds(part("hit", branch)).right();
+    return leg_ < Leg::Fourth ||
+           display::bounds(fnum["dd"]).x <= display::bounds(part("hit", branch)).right();
 }
 
 void MoonTrack::unready(int branch) {

@@ -290,7 +290,7 @@ TEST_F(Pashkel, MoonTrackMarksEachBranchsNextPlaceAndWhereAMoonIsThrownOut) {
     for (int frame = 0; frame < 240 && player.clip("fnum1").visible; ++frame) player.nextFrame();
     EXPECT_TRUE(player.sees("refused"));
     EXPECT_EQ(player.clip("refused").position, player.clip("clp6").position);
-    play("wait 700; expect hidden refused");
+    play("wait 1500; expect shown refused; wait 600; expect hidden refused");
     expectNext(1, 6);
     send(6, 1);
     expectNext(1, 2);

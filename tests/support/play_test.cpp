@@ -83,5 +83,6 @@ void GameTest::expectPickAndRefusalShown(const std::string& pick, const std::str
     player.release();
     EXPECT_TRUE(player.sees("refused"));
     EXPECT_EQ(player.clip("refused").position, player.clip(refused).position);
-    play("wait 700; expect hidden refused");
+    // It stays long enough to be seen after the tap, and then goes.
+    play("wait 1500; expect shown refused; wait 600; expect hidden refused");
 }
