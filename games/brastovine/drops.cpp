@@ -51,8 +51,8 @@ DropRule piece(Item item, const Count& held, const char* scene, const char* targ
 }  // namespace
 
 void Quarn6::describeDrops() {
-    // The rules that use up a tool, then the ants' stages, the rules of the examine views and the magnet,
-    // then the two slot targets.
+    // The rules that use up a tool, then the ants' stages, the examine views and the magnet, then the two
+    // slot targets: a drop goes to the first row that takes it.
     // clang-format off
     setDropTable({
         tool(LitLighter,   "f23",  "fdoor", "mchit1",  s.fire_hitted),

@@ -96,6 +96,8 @@ void Quarn3::describeDrops() {
     };
     const auto lightBeacon = [light = lightUp(spot::Beacon)](Clip&) { light(); };
 
+    // The single drops in the order this table has always kept, then the slot targets room by room: a drop
+    // goes to the first row that takes it.
     // clang-format off
     const std::vector<Drop> table{
         {Crown,     spot::King,       deed::KingCrowned},

@@ -45,14 +45,10 @@ Content describe(const Chest& chest) {
 }
 
 Chest chestOf(ChestColour colour, MyVar1& s) {
-    if (colour == GreenChest) {
-        return {"gdoor",    "mchit6",
-                GreenShell, {&s.gshell1_hit, &s.gshell2_hit, &s.gshell3_hit, &s.gshell4_hit, &s.gshell5_hit},
-                Key1,       s.obj24Num};
-    }
-    return {"ydoor",     "mchit7",
-            YellowShell, {&s.yshell1_hit, &s.yshell2_hit, &s.yshell3_hit, &s.yshell4_hit, &s.yshell5_hit},
-            Key2,        s.obj25Num};
+    const std::array green{&s.gshell1_hit, &s.gshell2_hit, &s.gshell3_hit, &s.gshell4_hit, &s.gshell5_hit};
+    const std::array yellow{&s.yshell1_hit, &s.yshell2_hit, &s.yshell3_hit, &s.yshell4_hit, &s.yshell5_hit};
+    return colour == GreenChest ? Chest{"gdoor", "mchit6", GreenShell, green, Key1, s.obj24Num}
+                                : Chest{"ydoor", "mchit7", YellowShell, yellow, Key2, s.obj25Num};
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ inline constexpr Time kDropWait = 300ms;
 /// The examine panel's frame that shows the final box.
 inline constexpr int kBoxView = 15;
 
+/// The two shell chests.
 enum ChestColour { GreenChest, YellowChest };
 
 /// Mirrowdale: a forest ruin of five rooms in a row, and the box that holds the way out.

@@ -11,6 +11,11 @@ Content allLying(std::initializer_list<std::pair<Item, Flag&>> items) {
     return room;
 }
 
+/// A door that opens once its slots are filled. Its rules are in the drop table.
+Content slotDoor(std::vector<Slot> slots, Flag& opened) {
+    return Content().slots(std::move(slots)).followedBy(toolTarget(opened));
+}
+
 }  // namespace
 
 /// A close-up that the room does not mirror.
@@ -65,8 +70,7 @@ void Quarn1::addPool() {
     room.content = allLying({{Horn3, s.obj3Num}, {Pot3, s.obj7Num}});
     addWaystone(room, "mc3", "f29", s.Clue4);
 
-    const Content eyeDoor =
-        Content().slots(eyeSlots()).followedBy(toolTarget(s.eye_hit)).followedBy(prize(Tablet, s.obj13Num));
+    const Content eyeDoor = slotDoor(eyeSlots(), s.eye_hit).followedBy(prize(Tablet, s.obj13Num));
     const Content leaf = cupboard("leaf", s.leaf_hitted).followedBy(prize(Diamond, s.obj17Num));
 
     addRoom(room,
@@ -87,10 +91,7 @@ void Quarn1::addSanctum() {
     room.content = lying(Pot4, s.obj8Num).child("ldoor", gate);
     addMaze(room);
 
-    const Content idol = Content()
-                             .slots(hornSlots())
-                             .followedBy(toolTarget(s.horns_hitted))
-                             .followedBy(prize(StickPaper, s.obj19Num));
+    const Content idol = slotDoor(hornSlots(), s.horns_hitted).followedBy(prize(StickPaper, s.obj19Num));
     // Each waystone shows one of the four figures; a mark above each dial lights up once its stone is seen.
     const std::vector<Condition> stones{s.Clue2, s.Clue3, s.Clue4, s.Clue5};
     const Content numberLock = tileLock({9, 6, 1, 5}, allOf(stones), s.number_hitted)
