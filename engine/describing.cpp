@@ -47,6 +47,18 @@ void Game::addRoom(Scene room, std::vector<CloseUp> closeUps) {
     description.scenes.push_back(std::move(room));
 }
 
+void Game::setDropTable(std::vector<DropRow> rows) {
+    description.rules.clear();
+    setChecks_.clear();
+    for (DropRow& row : rows) {
+        if (DropRule* rule = std::get_if<DropRule>(&row)) {
+            description.rules.push_back(std::move(*rule));
+        } else {
+            addSlotTarget(std::get<SlotTarget>(row));
+        }
+    }
+}
+
 void Game::addSlotTarget(const SlotTarget& target) {
     const auto shared = std::make_shared<const SlotTarget>(target);
     for (const Slot& slot : target.slots) {

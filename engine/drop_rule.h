@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "engine/content.h"
 
 namespace engine {
@@ -59,5 +61,8 @@ struct SlotTarget {
     Action also;                        ///< Runs when `full` is set.
     Time debounce{};
 };
+
+/// One row of a game's drop table: a rule, or a slot target with its rules.
+using DropRow = std::variant<DropRule, SlotTarget>;
 
 }  // namespace engine

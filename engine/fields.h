@@ -119,6 +119,8 @@ public:
     int count() const;
     bool any() const { return count() > 0; }
     bool all() const { return count() == std::ssize(flags_); }
+    /// The same flags, in the same order.
+    bool operator==(const Flags&) const = default;
 
 private:
     std::vector<Flag*> flags_;

@@ -31,9 +31,10 @@ public:
     // For describing it.
     /// Adds a room, and a scene for each of its close-ups whose Down leads back to it.
     void addRoom(Scene room, std::vector<CloseUp> closeUps = {});
-    /// Adds its rules to the drop table, and has a continue open it if all its slots are filled.
+    /// Makes the drop table from its rows, in their order, in place of any made before: a rule as it is,
+    /// a slot target as one rule a slot, and a continue opens that target if all its slots are filled.
     /// The stacks must be described by then.
-    void addSlotTarget(const SlotTarget& target);
+    void setDropTable(std::vector<DropRow> rows);
 
     // For its clips.
     Clip& scene() const { return (*this)["scene"]; }
@@ -69,6 +70,9 @@ private:
     void loadbtn_fun();
     void resetvaribl();
     void pauseGame(bool paused);
+
+    // describing.cpp
+    void addSlotTarget(const SlotTarget& target);
 
     // game.cpp
     const Scene* sceneAt(int frame) const;

@@ -1,4 +1,4 @@
-// The drop table, and the two targets whose slots it fills.
+// The drop table, slot targets included, and the two targets whose slots it fills.
 #include "games/brastovine/parts.h"
 #include "games/brastovine/quarn6.h"
 
@@ -51,8 +51,10 @@ DropRule piece(Item item, const Count& held, const char* scene, const char* targ
 }  // namespace
 
 void Quarn6::describeDrops() {
+    // The rules that use up a tool, then the ants' stages, the examine views and the magnet, then the two
+    // slot targets: a drop goes to the first row that takes it.
     // clang-format off
-    description.rules = {
+    setDropTable({
         tool(LitLighter,   "f23",  "fdoor", "mchit1",  s.fire_hitted),
         tool(Shovel,       "f12",  "sdoor", "mchit5",  s.shovel_hitted),
         tool(Scale,        "f11",  "cdoor", "mchit6",  s.scale_hitted),
@@ -66,28 +68,14 @@ void Quarn6::describeDrops() {
         piece(Ants, s.antCount, "f18", "adoor", "mchit2", s.ant1_hit, "a1", "a2"),
         piece(Ants, s.antCount, "f18", "adoor", "mchit2", s.ant2_hit, "a3", "a4"),
         piece(Ants, s.antCount, "f18", "adoor", "mchit2", s.ant3_hit, "a5", "a6"),
-        {.items = {Rope}, .view = MagnetView, .target = "box", .zone = "mchit3", .sets = s.rope_hitted, .debounce = 300ms},
-        {.items = {Hook}, .view = RodView,    .target = "box", .zone = "mchit8", .sets = s.hook_hitted, .playsAfter = kPause, .debounce = 300ms},
+        DropRule{.items = {Rope}, .view = MagnetView, .target = "box", .zone = "mchit3", .sets = s.rope_hitted, .debounce = 300ms},
+        DropRule{.items = {Hook}, .view = RodView,    .target = "box", .zone = "mchit8", .sets = s.hook_hitted, .playsAfter = kPause, .debounce = 300ms},
         // The magnet stays held, so a save loses nothing: its flag waits for the end of the animation.
-        {.items = {Magnet}, .scene = "f20", .target = "mdoor", .zone = "mchit4", .outcome = Outcome::defer, .playsAfter = kPause, .debounce = 300ms},
-    };
+        DropRule{.items = {Magnet}, .scene = "f20", .target = "mdoor", .zone = "mchit4", .outcome = Outcome::defer, .playsAfter = kPause, .debounce = 300ms},
+        SlotTarget{.scene = "f29", .target = "odoor", .stage = 1, .slots = hornSlots(s), .full = s.horn_hitted, .plays = std::nullopt, .also = [this] { horn_fun(); }, .debounce = 300ms},
+        SlotTarget{.scene = "f3",  .target = "wdoor", .stage = 1, .slots = wheelSlots(s), .full = s.wheel_hitted, .also = [this] { wheel_fun(); }, .debounce = 300ms},
+    });
     // clang-format on
-
-    addSlotTarget({.scene = "f29",
-                   .target = "odoor",
-                   .stage = 1,
-                   .slots = hornSlots(s),
-                   .full = s.horn_hitted,
-                   .plays = std::nullopt,
-                   .also = [this] { horn_fun(); },
-                   .debounce = 300ms});
-    addSlotTarget({.scene = "f3",
-                   .target = "wdoor",
-                   .stage = 1,
-                   .slots = wheelSlots(s),
-                   .full = s.wheel_hitted,
-                   .also = [this] { wheel_fun(); },
-                   .debounce = 300ms});
 }
 
 Content Quarn6::hornBoard() { return Content().slots(hornSlots(s)); }

@@ -1,7 +1,47 @@
-// The drop table, and what becomes of a tool after a use. The slot targets' rules come with their rooms.
+// The drop table, slot targets included, and what becomes of a tool after a use.
 #include "games/kelvorn/quarn4.h"
 
 namespace kelvorn {
+namespace {
+
+/// Slots behind a door: they wait on the target's "a2", and it opens from "a3".
+SlotTarget shrine(const char* scene, std::vector<Slot> slots, Flag& full) {
+    return {.scene = scene,
+            .stage = "a2",
+            .slots = std::move(slots),
+            .full = full,
+            .plays = "a3",
+            .checkAfter = 100ms,
+            .debounce = 300ms};
+}
+
+}  // namespace
+
+std::vector<Slot> Quarn4::fishSlots() const {
+    return {{"fs1", Fish1, s.fish1_hitted},
+            {"fs2", Fish2, s.fish2_hitted},
+            {"fs3", Fish3, s.fish3_hitted},
+            {"fs4", Fish4, s.fish4_hitted}};
+}
+
+std::vector<Slot> Quarn4::roundSlots() const {
+    return {
+        {"rd1", Round, s.round1_hitted}, {"rd2", Round, s.round2_hitted}, {"rd3", Round, s.round3_hitted}};
+}
+
+std::vector<Slot> Quarn4::stickSlots() const {
+    return {{"st1", Stick, s.stick1_hitted},
+            {"st2", Stick, s.stick2_hitted},
+            {"st3", Stick, s.stick3_hitted},
+            {"st4", Stick, s.stick4_hitted}};
+}
+
+std::vector<Slot> Quarn4::shellSlots() const {
+    return {{"sh1", Shell, s.shell1_hitted},
+            {"sh2", Shell, s.shell2_hitted},
+            {"sh3", Shell, s.shell3_hitted},
+            {"sh4", Shell, s.shell4_hitted}};
+}
 
 void Quarn4::describeDrops() {
     using enum Outcome;
@@ -12,25 +52,30 @@ void Quarn4::describeDrops() {
     const Action checkKnife = [this] { KnifeFun(); };
     const auto useUpDetector = [this](Clip&) { inventory.useUp(Detector); };
 
+    // The tools' rules first, then the slot targets room by room, from left to right.
     // clang-format off
-    description.rules = {
-        {.items = {Shovel},      .scene = "f28", .sets = s.shovel_hitted,      .debounce = 300ms},
-        {.items = {Brush},       .scene = "f10", .outcome = defer, .sets = s.brush1_hitted, .then = {700ms, checkBrush}, .debounce = 100ms},
-        {.items = {Brush},       .scene = "f23", .outcome = defer, .sets = s.brush2_hitted, .then = {800ms, checkBrush}, .debounce = 100ms},
-        {.items = hookStick,     .scene = "f15", .sets = s.hookstick1_hitted,  .debounce = 200ms},
-        {.items = hookStick,     .scene = "f9",  .sets = s.hookstick2_hitted,  .debounce = 200ms},
-        {.items = magnet,        .scene = "f8",  .sets = s.magnet1_hitted,     .debounce = 200ms},
-        {.items = magnet,        .scene = "f17", .sets = s.magnet2_hitted,     .debounce = 200ms},
-        {.items = magnet,        .scene = "f22", .sets = s.magnet3_hitted,     .debounce = 200ms},
-        {.items = {Knife},       .scene = "f18", .outcome = defer, .sets = s.knife1_hitted, .then = {200ms, checkKnife}, .debounce = 100ms},
-        {.items = {Knife},       .scene = "f27", .outcome = defer, .sets = s.knife2_hitted, .then = {200ms, checkKnife}, .debounce = 100ms},
-        {.items = {HammerStick}, .view = 2,      .sets = s.hammerstick_hitted, .debounce = 300ms},
-        {.items = {Hammer},      .scene = "f24", .sets = s.hammer_hitted,      .debounce = 300ms},
-        {.items = crowbar,       .scene = "f13", .sets = s.crowbar1_hitted,    .debounce = 100ms},
-        {.items = crowbar,       .scene = "f25", .sets = s.crowbar2_hitted,    .debounce = 100ms},
-        {.items = {Rope},        .view = 4,      .sets = s.rope_hitted,        .debounce = 300ms},
-        {.items = {RopeAnchor},  .scene = "f1",  .when = s.DiamondFind, .sets = s.ropeanchor_hitted, .also = useUpDetector, .debounce = 300ms},
-    };
+    setDropTable({
+        DropRule{.items = {Shovel},      .scene = "f28", .sets = s.shovel_hitted,      .debounce = 300ms},
+        DropRule{.items = {Brush},       .scene = "f10", .outcome = defer, .sets = s.brush1_hitted, .then = {700ms, checkBrush}, .debounce = 100ms},
+        DropRule{.items = {Brush},       .scene = "f23", .outcome = defer, .sets = s.brush2_hitted, .then = {800ms, checkBrush}, .debounce = 100ms},
+        DropRule{.items = hookStick,     .scene = "f15", .sets = s.hookstick1_hitted,  .debounce = 200ms},
+        DropRule{.items = hookStick,     .scene = "f9",  .sets = s.hookstick2_hitted,  .debounce = 200ms},
+        DropRule{.items = magnet,        .scene = "f8",  .sets = s.magnet1_hitted,     .debounce = 200ms},
+        DropRule{.items = magnet,        .scene = "f17", .sets = s.magnet2_hitted,     .debounce = 200ms},
+        DropRule{.items = magnet,        .scene = "f22", .sets = s.magnet3_hitted,     .debounce = 200ms},
+        DropRule{.items = {Knife},       .scene = "f18", .outcome = defer, .sets = s.knife1_hitted, .then = {200ms, checkKnife}, .debounce = 100ms},
+        DropRule{.items = {Knife},       .scene = "f27", .outcome = defer, .sets = s.knife2_hitted, .then = {200ms, checkKnife}, .debounce = 100ms},
+        DropRule{.items = {HammerStick}, .view = 2,      .sets = s.hammerstick_hitted, .debounce = 300ms},
+        DropRule{.items = {Hammer},      .scene = "f24", .sets = s.hammer_hitted,      .debounce = 300ms},
+        DropRule{.items = crowbar,       .scene = "f13", .sets = s.crowbar1_hitted,    .debounce = 100ms},
+        DropRule{.items = crowbar,       .scene = "f25", .sets = s.crowbar2_hitted,    .debounce = 100ms},
+        DropRule{.items = {Rope},        .view = 4,      .sets = s.rope_hitted,        .debounce = 300ms},
+        DropRule{.items = {RopeAnchor},  .scene = "f1",  .when = s.DiamondFind, .sets = s.ropeanchor_hitted, .also = useUpDetector, .debounce = 300ms},
+        shrine("f12", fishSlots(), s.Fishes_hitted),
+        shrine("f16", roundSlots(), s.Rounds_hitted),
+        SlotTarget{.scene = "f20", .slots = stickSlots(), .full = s.Sticks_hitted, .checkAfter = 500ms, .debounce = 300ms},
+        shrine("f26", shellSlots(), s.Shells_hitted),
+    });
     // clang-format on
 }
 

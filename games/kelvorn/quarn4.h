@@ -29,6 +29,11 @@ private:
 
     // drops.cpp
     void describeDrops();
+    /// The slots of the four slot targets, which the drop table fills and their contents show.
+    std::vector<Slot> fishSlots() const;
+    std::vector<Slot> roundSlots() const;
+    std::vector<Slot> stickSlots() const;
+    std::vector<Slot> shellSlots() const;
     void BrushFun();
     void KnifeFun();
     void HookstickFun();

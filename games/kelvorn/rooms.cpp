@@ -15,16 +15,8 @@ Content lockBehindDoors(const std::string& number, Flag& outer, Flag& inner,
     return lock.at("a3").dialLock(solved, {numbered("d", 4), std::move(answers), opening}, "a5");
 }
 
-/// Slots behind a door. The game gets their drop rules; what follows belongs to the open target.
-Content shrine(Game& game, const char* scene, const char* door, Flag& opened, const std::vector<Slot>& slots,
-               Flag& full) {
-    game.addSlotTarget({.scene = scene,
-                        .stage = "a2",
-                        .slots = slots,
-                        .full = full,
-                        .plays = "a3",
-                        .checkAfter = 100ms,
-                        .debounce = 300ms});
+/// Slots behind a door; what follows belongs to the open target. Its rules are in the drop table.
+Content shrine(const char* door, Flag& opened, const std::vector<Slot>& slots, Flag& full) {
     Content target;
     target.at("a1").door({.clip = door, .opens = opened, .leadsTo = "a2"});
     target.at("a2").slots(slots).skipIf(full, "a4");
@@ -63,12 +55,8 @@ void Quarn4::addForum() {
 
 void Quarn4::addShaft() {
     const Content locker = cupboard("open1door", s.open1).reward({"shovel", Shovel, s.shovelNum});
-    const std::vector<Slot> fish{{"fs1", Fish1, s.fish1_hitted},
-                                 {"fs2", Fish2, s.fish2_hitted},
-                                 {"fs3", Fish3, s.fish3_hitted},
-                                 {"fs4", Fish4, s.fish4_hitted}};
-    const Content fishShrine = shrine(*this, "f12", "open10door", s.open10, fish, s.Fishes_hitted)
-                                   .reward({"anchor", Anchor, s.anchorNum});
+    const Content fishShrine =
+        shrine("open10door", s.open10, fishSlots(), s.Fishes_hitted).reward({"anchor", Anchor, s.anchorNum});
     const Content crate = toolReward(
         s.crowbar1_hitted, {"shell3", Shell, s.shell3Num}, "cb", [this] { return crowbarOut(); },
         [this] { flyIn(CrowbarFun()); });
@@ -93,9 +81,7 @@ void Quarn4::addRotunda() {
             .reward({"stick2", Stick, s.stick2Num});
     const Content cornice = toolReward(s.hookstick1_hitted, {"magnet", Magnet, s.magnetNum}, "hk", {},
                                        [this] { HookstickFun(); });
-    const std::vector<Slot> rounds{
-        {"rd1", Round, s.round1_hitted}, {"rd2", Round, s.round2_hitted}, {"rd3", Round, s.round3_hitted}};
-    const Content altar = shrine(*this, "f16", "open3door", s.open3, rounds, s.Rounds_hitted)
+    const Content altar = shrine("open3door", s.open3, roundSlots(), s.Rounds_hitted)
                               .reward({"hammerfix", HammerHead, s.hammerfixNum});
 
     addRoom({.label = "f2",
@@ -127,13 +113,8 @@ void Quarn4::addKelpGrove() {
 }
 
 void Quarn4::addTheatre() {
-    const std::vector<Slot> sticks{{"st1", Stick, s.stick1_hitted},
-                                   {"st2", Stick, s.stick2_hitted},
-                                   {"st3", Stick, s.stick3_hitted},
-                                   {"st4", Stick, s.stick4_hitted}};
-    addSlotTarget(
-        {.scene = "f20", .slots = sticks, .full = s.Sticks_hitted, .checkAfter = 500ms, .debounce = 300ms});
-    const Content organ = Content().slots(sticks).followedBy(toolTarget(s.Sticks_hitted)).sets(s.BubbleClue);
+    const Content organ =
+        Content().slots(stickSlots()).followedBy(toolTarget(s.Sticks_hitted)).sets(s.BubbleClue);
 
     // The four seahorses and the scroll, each with a mark on the casket's foot that is lit once it is seen.
     const std::vector<Condition> seahorsesSeen{s.HorseClue1, s.HorseClue2, s.HorseClue3, s.HorseClue4,
@@ -158,12 +139,8 @@ void Quarn4::addGarden() {
     const Content coffer = toolReward(
         s.crowbar2_hitted, {"stick3", Stick, s.stick3Num}, "cb", [this] { return crowbarOut(); },
         [this] { flyIn(CrowbarFun()); });
-    const std::vector<Slot> shells{{"sh1", Shell, s.shell1_hitted},
-                                   {"sh2", Shell, s.shell2_hitted},
-                                   {"sh3", Shell, s.shell3_hitted},
-                                   {"sh4", Shell, s.shell4_hitted}};
-    const Content fountain = shrine(*this, "f26", "open6door", s.open6, shells, s.Shells_hitted)
-                                 .reward({"stick4", Stick, s.stick4Num});
+    const Content fountain =
+        shrine("open6door", s.open6, shellSlots(), s.Shells_hitted).reward({"stick4", Stick, s.stick4Num});
     const Content room = Content()
                              .sets(s.HorseClue4)
                              .reward({"hookstick", HookStick, s.hookstickNum})

@@ -46,26 +46,4 @@ Action Quarn3::finish(spot::Number number) const {
     return [this, number] { s.finished(number).set(); };
 }
 
-/// A numbered slot for each item, with flags from `firstFilled` on. The game gets their drop rules;
-/// `rest` says what happens when all are filled.
-Content Quarn3::slotTarget(spot::Number number, const std::string& slotName, const std::vector<Item>& items,
-                           deed::Number firstFilled, SlotTarget rest) {
-    rest.scene = roomOf(number).label;
-    rest.target = contentOf(number);
-    for (int index = 0; index < std::ssize(items); ++index) {
-        rest.slots.push_back(
-            {slotName + std::to_string(index + 1), items[index], s.HitProcessArr[firstFilled + index]});
-    }
-    if (const Stack* stack = inventory.stack(items.front())) {
-        // The record goes on counting the piece that filled the last slot, though its icon is gone.
-        rest.also = [stack, also = rest.also] {
-            stack->counter->value = 1;
-            stack->changed(true);
-            runHook(also);
-        };
-    }
-    addSlotTarget(rest);
-    return Content().slots(rest.slots);
-}
-
 }  // namespace kelvorn2

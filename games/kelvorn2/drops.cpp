@@ -1,4 +1,4 @@
-// The drop table, and what becomes of a tool after a use. The slot targets' rules come with their rooms.
+// The drop table, slot targets included, and what becomes of a tool after a use.
 #include <variant>
 
 #include "games/kelvorn2/quarn3.h"
@@ -31,6 +31,17 @@ struct Drop {
     DropRule rule;
 };
 
+/// A numbered slot for each item, with flags from `firstFilled` on.
+std::vector<Slot> numbered(const std::string& slotName, const std::vector<Item>& items,
+                           deed::Number firstFilled, MyVar3& s) {
+    std::vector<Slot> slots;
+    for (int index = 0; index < std::ssize(items); ++index) {
+        slots.push_back(
+            {slotName + std::to_string(index + 1), items[index], s.HitProcessArr[firstFilled + index]});
+    }
+    return slots;
+}
+
 DropRule writtenOut(const Drop& drop, const MyVar3& s) {
     DropRule rule = drop.rule;
     rule.items = {drop.item};
@@ -48,12 +59,45 @@ DropRule writtenOut(const Drop& drop, const MyVar3& s) {
 
 }  // namespace
 
-void Quarn3::describeDrops() {
-    const auto lightBeacon = [this](Clip&) {
-        s.finished(spot::Beacon).set();
-        unbarShrineIfLit();
-    };
+std::vector<Slot> Quarn3::flowerSlots() const {
+    return numbered("fan", {Flower, Flower}, deed::FirstFlowerSet, s);
+}
 
+std::vector<Slot> Quarn3::fishSlots() const {
+    return numbered("fish", {Fish, Fish, Fish, Fish}, deed::FirstFishSet, s);
+}
+
+std::vector<Slot> Quarn3::shieldSlots() const {
+    return numbered("shield", {Shield1, Shield2, Shield3, Shield4}, deed::FirstShieldHung, s);
+}
+
+/// The slots of a spot's content; `rest` says what happens when all are filled.
+SlotTarget Quarn3::slotTarget(spot::Number number, std::vector<Slot> slots, SlotTarget rest) const {
+    rest.scene = roomOf(number).label;
+    rest.target = contentOf(number);
+    rest.slots = std::move(slots);
+    if (const Stack* stack = inventory.stack(rest.slots.front().item)) {
+        // The record goes on counting the piece that filled the last slot, though its icon is gone.
+        rest.also = [stack, also = rest.also] {
+            stack->counter->value = 1;
+            stack->changed(true);
+            runHook(also);
+        };
+    }
+    return rest;
+}
+
+void Quarn3::describeDrops() {
+    const auto lightUp = [this](spot::Number number) {
+        return [this, number] {
+            s.finished(number).set();
+            unbarShrineIfLit();
+        };
+    };
+    const auto lightBeacon = [light = lightUp(spot::Beacon)](Clip&) { light(); };
+
+    // The single drops in the order this table has always kept, then the slot targets room by room: a drop
+    // goes to the first row that takes it.
     // clang-format off
     const std::vector<Drop> table{
         {Crown,     spot::King,       deed::KingCrowned},
@@ -93,7 +137,15 @@ void Quarn3::describeDrops() {
         {Pearl,     spot::Gate,       deed::Escaped},
     };
     // clang-format on
-    for (const Drop& drop : table) description.rules.push_back(writtenOut(drop, s));
+    std::vector<DropRow> rows;
+    for (const Drop& drop : table) rows.emplace_back(writtenOut(drop, s));
+    // The fountain has one frame, and so nothing to play.
+    rows.emplace_back(
+        slotTarget(spot::Fountain, flowerSlots(),
+                   {.full = s.done(deed::FlowersSet), .plays = 1, .also = lightUp(spot::Fountain)}));
+    rows.emplace_back(slotTarget(spot::FishPanel, fishSlots(), {.full = s.done(deed::FishesSet)}));
+    rows.emplace_back(slotTarget(spot::Trophy, shieldSlots(), {.full = s.done(deed::ShieldsHung)}));
+    setDropTable(std::move(rows));
 }
 
 bool Quarn3::spent(Item tool) const { return s.done(toolOf(tool)->oneUse) && s.done(toolOf(tool)->otherUse); }

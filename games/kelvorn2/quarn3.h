@@ -27,8 +27,6 @@ private:
     Content rewards(Content content, const std::vector<Item>& items, const Action& allTaken) const;
     Spot giving(spot::Number number, Content content, const std::vector<Item>& items) const;
     Action finish(spot::Number number) const;
-    Content slotTarget(spot::Number number, const std::string& slotName, const std::vector<Item>& items,
-                       deed::Number firstFilled, SlotTarget rest);
 
     // rooms.cpp
     void addCourt();
@@ -55,6 +53,11 @@ private:
 
     // drops.cpp
     void describeDrops();
+    /// The slots of the three slot targets, which the drop table fills and their contents show.
+    std::vector<Slot> flowerSlots() const;
+    std::vector<Slot> fishSlots() const;
+    std::vector<Slot> shieldSlots() const;
+    SlotTarget slotTarget(spot::Number number, std::vector<Slot> slots, SlotTarget rest) const;
     bool spent(Item tool) const;
     void useCheck(Item tool);
     void settleTools();

@@ -77,17 +77,8 @@ void Quarn3::addGarden() {
 }
 
 void Quarn3::addHall() {
-    const Action lightFountain = [this] {
-        s.finished(spot::Fountain).set();
-        unbarShrineIfLit();
-    };
-    // The fountain has one frame, and so nothing to play.
-    const Content fountain =
-        slotTarget(spot::Fountain, "fan", {Flower, Flower}, deed::FirstFlowerSet,
-                   {.full = s.done(deed::FlowersSet), .plays = 1, .also = lightFountain});
-    const Content fishPanel = slotTarget(spot::FishPanel, "fish", {Fish, Fish, Fish, Fish},
-                                         deed::FirstFishSet, {.full = s.done(deed::FishesSet)})
-                                  .followedBy(target(deed::FishesSet));
+    const Content fountain = Content().slots(flowerSlots());
+    const Content fishPanel = Content().slots(fishSlots()).followedBy(target(deed::FishesSet));
     const Content beacon = Content().skipIf(s.done(deed::CrystalSet), "a2").at("a2");
     // The number lock shows the suit lock's answer only once, so from then on the shrine shows it too.
     const Content shrine = behindDoor(target(deed::MoonSet), s.done(deed::ShrineSeen))
@@ -121,9 +112,7 @@ void Quarn3::addThroneRoom() {
                                   .reward(piece("flower2Num", Flower, s.flower2Num, spot::GlassCase));
     const Content suitLock = tileLock({1, 2, 4, 3}, deed::NumbersSolved, deed::SuitsSolved, spot::MoonShrine)
                                  .reward(piece("fish1Num", Fish, s.fish1Num, spot::SuitLock));
-    const Content trophy = slotTarget(spot::Trophy, "shield", {Shield1, Shield2, Shield3, Shield4},
-                                      deed::FirstShieldHung, {.full = s.done(deed::ShieldsHung)})
-                               .followedBy(target(deed::ShieldsHung));
+    const Content trophy = Content().slots(shieldSlots()).followedBy(target(deed::ShieldsHung));
 
     Content treasury = Content().skipIf(s.done(deed::RingHung), "a2");
     treasury.at("a2").door(

@@ -6,8 +6,6 @@ namespace kelvorn3 {
 namespace {
 
 constexpr int kBoltOut = 38;
-/// The frames of both boards that follow the cover.
-enum Stages { Sockets = 2, Filled = 3 };
 
 }  // namespace
 
@@ -26,41 +24,16 @@ Content Quarn2::boltPlate() {
 
 /// The five conches become the pictures of the swap puzzle.
 Content Quarn2::conchCabinet() {
-    const std::vector<Slot> conches{{"b1", Conch1, s.chank_hitted1},
-                                    {"b2", Conch2, s.chank_hitted2},
-                                    {"b3", Conch3, s.chank_hitted3},
-                                    {"b4", Conch4, s.chank_hitted4},
-                                    {"b5", Conch5, s.chank_hitted5}};
-    addSlotTarget({.scene = kCabin.label,
-                   .target = kCabin.content(5),
-                   .stage = Sockets,
-                   .slots = conches,
-                   .full = s.all_chank_hitted,
-                   .plays = Filled,
-                   .debounce = kDebounce});
-
     const Opening opening{.sets = s.chank_solved, .plays = Filled + 1};
     Content cabinet = Content().skipIf(s.chank_solved, "s1").door(cover(Sockets));
-    cabinet.at(Sockets).slots(conches).skipIf(s.all_chank_hitted, Filled);
+    cabinet.at(Sockets).slots(conchSlots()).skipIf(s.all_chank_hitted, Filled);
     cabinet.at(Filled).run(
         [opening](Game& game, Clip& clip) { clip.attach<SwapPuzzle>(game, clip, opening); });
     return cabinet.animation(opening.plays, "s1").reward({"sk", Bottle, s.bottle_taken});
 }
 
 Content Quarn2::pearlBoard() {
-    const std::vector<Slot> pearls{{"b1", Pearl, s.pearl_hitted1},
-                                   {"b2", Pearl, s.pearl_hitted2},
-                                   {"b3", Pearl, s.pearl_hitted3},
-                                   {"b4", Pearl, s.pearl_hitted4}};
-    addSlotTarget({.scene = kHold.label,
-                   .target = kHold.content(2),
-                   .stage = Sockets,
-                   .slots = pearls,
-                   .full = s.all_pearl_hitted,
-                   .plays = Filled,
-                   .debounce = kDebounce});
-
-    Content board = Content().slots(pearls).skipIf(s.all_pearl_hitted, "s1").door(cover(Sockets));
+    Content board = Content().slots(pearlSlots()).skipIf(s.all_pearl_hitted, "s1").door(cover(Sockets));
     return board.animation(Filled, "s1").reward({"sk", Saw, s.saw_taken});
 }
 

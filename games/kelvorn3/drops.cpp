@@ -1,4 +1,4 @@
-// The drop table, and the three tools that serve more than once. The boards' rules come with the boards.
+// The drop table, slot targets included, and the three tools that serve more than once.
 #include "games/kelvorn3/quarn2.h"
 
 namespace kelvorn3 {
@@ -34,10 +34,45 @@ Place spot(const Room& room, int number) { return {room.label, 0, room.content(n
 
 Place view(Views frame) { return {"", frame, "ff"}; }
 
+/// A board whose sockets show behind its cover, and that plays on once all are filled.
+SlotTarget board(const Room& room, int number, std::vector<Slot> slots, Flag& full) {
+    return {.scene = room.label,
+            .target = room.content(number),
+            .stage = Sockets,
+            .slots = std::move(slots),
+            .full = full,
+            .plays = Filled,
+            .debounce = kDebounce};
+}
+
 }  // namespace
 
+std::vector<Slot> Quarn2::conchSlots() const {
+    return {{"b1", Conch1, s.chank_hitted1},
+            {"b2", Conch2, s.chank_hitted2},
+            {"b3", Conch3, s.chank_hitted3},
+            {"b4", Conch4, s.chank_hitted4},
+            {"b5", Conch5, s.chank_hitted5}};
+}
+
+std::vector<Slot> Quarn2::pearlSlots() const {
+    return {{"b1", Pearl, s.pearl_hitted1},
+            {"b2", Pearl, s.pearl_hitted2},
+            {"b3", Pearl, s.pearl_hitted3},
+            {"b4", Pearl, s.pearl_hitted4}};
+}
+
+std::vector<Slot> Quarn2::shellSlots() const {
+    return {{"b1", Shell, s.shell_hitted1},
+            {"b2", Shell, s.shell_hitted2},
+            {"b3", Shell, s.shell_hitted3},
+            {"b4", Shell, s.shell_hitted4}};
+}
+
 void Quarn2::describeDrops() {
-    description.rules = {
+    // Room by room from bow to hold, then the examine views, the bolts and the slot targets: a drop goes to
+    // the first row that takes it.
+    std::vector<DropRow> rows{
         spot(kBow, 1).takes(Gloves, s.gloves_hitted),
         spot(kBow, 4).takes(Scissors, s.scissor_hitted),
         spot(kBow, 4).borrows(Lens, {}, "s1", "s2"),
@@ -75,8 +110,19 @@ void Quarn2::describeDrops() {
             s.all_spanner_hitted.set(spent(Spanner));
             plate[bolt].gotoAndPlay(2);
         };
-        description.rules.push_back(std::move(rule));
+        rows.emplace_back(std::move(rule));
     }
+
+    rows.emplace_back(SlotTarget{.view = HolderView,
+                                 .target = "ff",
+                                 .stage = 1,
+                                 .slots = shellSlots(),
+                                 .full = s.all_shell_hitted,
+                                 .plays = kHolderFull,
+                                 .debounce = kDebounce});
+    rows.emplace_back(board(kCabin, 5, conchSlots(), s.all_chank_hitted));
+    rows.emplace_back(board(kHold, 2, pearlSlots(), s.all_pearl_hitted));
+    setDropTable(std::move(rows));
 }
 
 std::array<Flag*, 4> Quarn2::bolts() const {

@@ -11,6 +11,10 @@ constexpr Time kDebounce = 100ms;
 
 /// The frames of the examine panel.
 enum Views { MaskView = 2, HolderView = 3, AnchorView = 4 };
+/// The frames of both boards that follow the cover.
+enum BoardStages { Sockets = 2, Filled = 3 };
+/// The shell holder's frame once all its shells are in.
+constexpr int kHolderFull = 2;
 
 /// Kelvorn 3: a wreck of four rooms in a row, whose close-ups open in place.
 class Quarn2 : public Game {
@@ -44,6 +48,10 @@ private:
 
     // drops.cpp
     void describeDrops();
+    /// The slots of the three slot targets, which the drop table fills and their contents show.
+    std::vector<Slot> conchSlots() const;
+    std::vector<Slot> pearlSlots() const;
+    std::vector<Slot> shellSlots() const;
     /// The flag of each of the plate's bolts, in the order in which they come off.
     std::array<Flag*, 4> bolts() const;
     bool spent(Item tool) const;

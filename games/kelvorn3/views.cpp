@@ -5,14 +5,6 @@ namespace kelvorn3 {
 namespace {
 
 constexpr int kMaskCut = 29;
-constexpr int kHolderFull = 2;
-
-std::vector<Slot> shellSlots(MyVar2& s) {
-    return {{"b1", Shell, s.shell_hitted1},
-            {"b2", Shell, s.shell_hitted2},
-            {"b3", Shell, s.shell_hitted3},
-            {"b4", Shell, s.shell_hitted4}};
-}
 
 bool anyShellPlaced(const MyVar2& s) {
     return s.shell_hitted1 || s.shell_hitted2 || s.shell_hitted3 || s.shell_hitted4;
@@ -49,14 +41,6 @@ void Quarn2::describeExamineViews() {
 }
 
 Content Quarn2::shellHolder() {
-    addSlotTarget({.view = HolderView,
-                   .target = "ff",
-                   .stage = 1,
-                   .slots = shellSlots(s),
-                   .full = s.all_shell_hitted,
-                   .plays = kHolderFull,
-                   .debounce = kDebounce});
-
     const auto pearlShell = [this](Flag& opened, const char* pearl, Flag& taken) {
         const Action useUpHolder = [this] {
             if (allPearlsTaken(s)) inventory.useUp(ShellHolder);
@@ -67,7 +51,7 @@ Content Quarn2::shellHolder() {
             .reward({.clip = pearl, .item = Pearl, .taken = taken, .also = useUpHolder});
     };
     return Content()
-        .slots(shellSlots(s))
+        .slots(shellSlots())
         .skipIf(s.all_shell_hitted, kHolderFull)
         .at(kHolderFull)
         .child("shell1", pearlShell(s.shell_clicked1, "pt1", s.pearl_taken1))
@@ -87,7 +71,7 @@ void Quarn2::grantShellHolder() {
 void Quarn2::StarVis1() {
     Clip& picture = inventory.icon(ShellHolder)["cc"];
     picture.gotoAndStop(s.all_shell_hitted ? kHolderFull : 1);
-    for (const Slot& slot : shellSlots(s)) {
+    for (const Slot& slot : shellSlots()) {
         Clip& mark = picture[slot.clip];
         mark.visible = slot.filled.any();
         mark.gotoAndStop(mark.visible ? 2 : 1);

@@ -35,38 +35,47 @@ void fill(Game& game, Clip& chest, int slot) {
     place.after(kDropWait, [&place] { place.gotoAndPlay("a2"); });
 }
 
-/// Adds the chest's drop rules to the game, and gives its content.
-Content describe(Game& game, const Chest& chest) {
+/// The chest's content. Its rules are in the drop table.
+Content describe(const Chest& chest) {
     Content content;
     for (int slot = 0; slot < kSlots; ++slot) {
         content.at(waitingFor(slot)).skipIf(*chest.filled[slot], isLast(slot) ? "a7" : waitingFor(slot + 1));
-        game.description.rules.push_back({
-            .items = {chest.shell},
-            .scene = "f32",
-            .target = "chests." + chest.clip,
-            .zone = chest.zone,
-            .stage = waitingFor(slot),
-            .outcome = Outcome::piece,
-            .sets = *chest.filled[slot],
-            .plays = std::nullopt,
-            .also = [&game, slot](Clip& clip) { fill(game, clip, slot); },
-        });
     }
-
     return content.animation("a6", "a7").followedBy(offering("a7", object(chest.key, chest.keyTaken)));
+}
+
+Chest chestOf(ChestColour colour, MyVar1& s) {
+    const std::array green{&s.gshell1_hit, &s.gshell2_hit, &s.gshell3_hit, &s.gshell4_hit, &s.gshell5_hit};
+    const std::array yellow{&s.yshell1_hit, &s.yshell2_hit, &s.yshell3_hit, &s.yshell4_hit, &s.yshell5_hit};
+    return colour == GreenChest ? Chest{"gdoor", "mchit6", GreenShell, green, Key1, s.obj24Num}
+                                : Chest{"ydoor", "mchit7", YellowShell, yellow, Key2, s.obj25Num};
 }
 
 }  // namespace
 
 Content Quarn1::shellChests() {
-    const std::array green{&s.gshell1_hit, &s.gshell2_hit, &s.gshell3_hit, &s.gshell4_hit, &s.gshell5_hit};
-    const std::array yellow{&s.yshell1_hit, &s.yshell2_hit, &s.yshell3_hit, &s.yshell4_hit, &s.yshell5_hit};
     Content both;
-    for (const Chest& chest : {Chest{"gdoor", "mchit6", GreenShell, green, Key1, s.obj24Num},
-                               Chest{"ydoor", "mchit7", YellowShell, yellow, Key2, s.obj25Num}}) {
-        both.child(chest.clip, describe(*this, chest));
+    for (const ChestColour colour : {GreenChest, YellowChest}) {
+        const Chest each = chestOf(colour, s);
+        both.child(each.clip, describe(each));
     }
     return both;
+}
+
+/// A chest takes its shells in order: the rule of a slot holds while the chest waits for it.
+DropRule Quarn1::shellSlot(ChestColour colour, int slot) {
+    const Chest each = chestOf(colour, s);
+    return {
+        .items = {each.shell},
+        .scene = "f32",
+        .target = "chests." + each.clip,
+        .zone = each.zone,
+        .stage = waitingFor(slot),
+        .outcome = Outcome::piece,
+        .sets = *each.filled[slot],
+        .plays = std::nullopt,
+        .also = [this, slot](Clip& clip) { fill(*this, clip, slot); },
+    };
 }
 
 }  // namespace mirrowdale

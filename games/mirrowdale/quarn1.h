@@ -14,6 +14,9 @@ inline constexpr Time kDropWait = 300ms;
 /// The examine panel's frame that shows the final box.
 inline constexpr int kBoxView = 15;
 
+/// The two shell chests.
+enum ChestColour { GreenChest, YellowChest };
+
 /// Mirrowdale: a forest ruin of five rooms in a row, and the box that holds the way out.
 class Quarn1 : public Game {
 public:
@@ -49,10 +52,14 @@ private:
 
     // drops.cpp
     void describeDrops();
-    Content slotDoor(SlotTarget door, const std::string& zone, Flag& opened);
+    /// The slots of the two slot doors, which the drop table fills and their contents show.
+    std::vector<Slot> eyeSlots() const;
+    std::vector<Slot> hornSlots() const;
 
     // chests.cpp
     Content shellChests();
+    /// The drop rule of a chest's slot, which counts from 0.
+    DropRule shellSlot(ChestColour colour, int slot);
 
     // rooms.cpp
     void addCloseUp(Scene& room, const std::string& hotspot, Scene view, Condition finished);

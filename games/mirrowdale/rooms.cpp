@@ -11,6 +11,11 @@ Content allLying(std::initializer_list<std::pair<Item, Flag&>> items) {
     return room;
 }
 
+/// A door that opens once its slots are filled. Its rules are in the drop table.
+Content slotDoor(std::vector<Slot> slots, Flag& opened) {
+    return Content().slots(std::move(slots)).followedBy(toolTarget(opened));
+}
+
 }  // namespace
 
 /// A close-up that the room does not mirror.
@@ -65,9 +70,7 @@ void Quarn1::addPool() {
     room.content = allLying({{Horn3, s.obj3Num}, {Pot3, s.obj7Num}});
     addWaystone(room, "mc3", "f29", s.Clue4);
 
-    const std::vector<Slot> eyes{{"eye1", Eye, s.eye1_hit}, {"eye2", Eye, s.eye2_hit}};
-    const Content eyeDoor = slotDoor({.scene = "f21", .target = "edoor", .slots = eyes}, "mchit1", s.eye_hit)
-                                .followedBy(prize(Tablet, s.obj13Num));
+    const Content eyeDoor = slotDoor(eyeSlots(), s.eye_hit).followedBy(prize(Tablet, s.obj13Num));
     const Content leaf = cupboard("leaf", s.leaf_hitted).followedBy(prize(Diamond, s.obj17Num));
 
     addRoom(room,
@@ -88,13 +91,7 @@ void Quarn1::addSanctum() {
     room.content = lying(Pot4, s.obj8Num).child("ldoor", gate);
     addMaze(room);
 
-    const std::vector<Slot> horns{{"horn1", Horn1, s.horn1_hitted},
-                                  {"horn2", Horn2, s.horn2_hitted},
-                                  {"horn3", Horn3, s.horn3_hitted},
-                                  {"horn4", Horn4, s.horn4_hitted}};
-    const Content idol =
-        slotDoor({.scene = "f18", .target = "hdoor", .slots = horns}, "mchit4", s.horns_hitted)
-            .followedBy(prize(StickPaper, s.obj19Num));
+    const Content idol = slotDoor(hornSlots(), s.horns_hitted).followedBy(prize(StickPaper, s.obj19Num));
     // Each waystone shows one of the four figures; a mark above each dial lights up once its stone is seen.
     const std::vector<Condition> stones{s.Clue2, s.Clue3, s.Clue4, s.Clue5};
     const Content numberLock = tileLock({9, 6, 1, 5}, allOf(stones), s.number_hitted)

@@ -35,18 +35,11 @@ void Quarn5::hideIdleCloseUp() const {
 }
 
 Content Quarn5::shellNiche() {
-    const std::vector<Slot> shells{{"shell1", Shell, s.shell1_hit}, {"shell2", Shell, s.shell2_hit}};
-    addGroup({.scene = "f3",
-              .target = "Clip4.mv13",
-              .stage = "a2",
-              .slots = shells,
-              .full = {s.shell_hitted, s.CompleteArr[ShellNiche]},
-              .plays = "a3"});
     const Action endGleam = [this] { scene()["Clip4.mv13.object13.gleam"].stop(); };
 
     Content niche;
-    niche.at(InRoom).skipIf(s.shell_hitted, "a3").slots(shells);
-    niche.at("a2").skipIf(s.shell_hitted, "a3").slots(shells);
+    niche.at(InRoom).skipIf(s.shell_hitted, "a3").slots(shellSlots());
+    niche.at("a2").skipIf(s.shell_hitted, "a3").slots(shellSlots());
     niche.at("a3").run(releaseZoom).run([this, endGleam] {
         if (s.obj13Num) endGleam();
     });

@@ -25,23 +25,12 @@ void Quarn5::addGate() {
 
 /// The position lock; behind it the diamond slots, which are the colour lock's clue; then two pieces.
 Spot Quarn5::starShrine() {
-    const std::vector<Slot> diamonds{{"diamond1", RedDiamond, s.diamond1_hit},
-                                     {"diamond2", VioletDiamond, s.diamond2_hit},
-                                     {"diamond3", GreenDiamond, s.diamond3_hit},
-                                     {"diamond4", YellowDiamond, s.diamond4_hit},
-                                     {"diamond5", BlueDiamond, s.diamond5_hit}};
-    addGroup({.scene = "f1",
-              .target = "Clip2.mv5.dd",
-              .stage = "a2",
-              .slots = diamonds,
-              .full = {s.diamond_hitted, s.color_hitted},
-              .plays = "a3"});
     const Action openSecondHatch = [this] { scene()["Clip2.mv5.dd"].gotoAndPlay("a5"); };
 
     Content shrine;
     shrine.at("a1").skipIf(s.positionclue_hitted, "a2");
     shrine.order(orderLock(6, {5, 1, 3, 4, 6, 2}, opening(s.position_hitted, s.positionclue_hitted, Card)));
-    shrine.at("a2").releasesInput().slots(diamonds).skipIf(s.diamond_hitted, "a4");
+    shrine.at("a2").releasesInput().slots(diamondSlots()).skipIf(s.diamond_hitted, "a4");
     shrine.animation("a3", "a4");
     shrine.reward({.clip = "object16", .item = Piece1, .taken = s.obj16Num, .also = openSecondHatch});
     shrine.skipIf(s.obj16Num, "a6").animation("a5", "a6");

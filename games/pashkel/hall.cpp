@@ -24,14 +24,9 @@ Content Quarn5::wheelSocket() {
 }
 
 Content Quarn5::dollShelf() {
-    const std::vector<Slot> dolls{{"doll1", Doll, s.doll1_hit},
-                                  {"doll2", Doll, s.doll2_hit},
-                                  {"doll3", Doll, s.doll3_hit},
-                                  {"doll4", Doll, s.doll4_hit}};
-    addGroup({.scene = "main", .target = "Clip1.mv2.dd", .slots = dolls, .full = s.doll_hitted});
     const Content shelf =
         Content()
-            .slots(dolls)
+            .slots(dollSlots())
             .followedBy(toolTarget(s.doll_hitted))
             .reward({.clip = "object11", .item = Scroll, .taken = s.obj11Num, .also = [this] {
                          s.CompleteArr[DollShelf].set();
@@ -59,11 +54,7 @@ Spot Quarn5::tabletLock() {
 /// The piece frame, and behind it the moon track.
 Content Quarn5::moonDisc() {
     constexpr int kTrack = 3;
-    const std::vector<Slot> pieces{{"piece1", Piece1, s.piece1_hit}, {"piece2", Piece2, s.piece2_hit},
-                                   {"piece3", Piece3, s.piece3_hit}, {"piece4", Piece4, s.piece4_hit},
-                                   {"piece5", Piece5, s.piece5_hit}, {"piece6", Piece6, s.piece6_hit}};
-    addGroup({.scene = "main", .target = "Clip1.mv4.dd", .slots = pieces, .full = s.piece_hitted});
-    const Content frame = Content().slots(pieces).at("a2").run([](Game& game, Clip& dd) {
+    const Content frame = Content().slots(pieceSlots()).at("a2").run([](Game& game, Clip& dd) {
         game.EnabledFunc(dd);
         dd.parent()->gotoAndStop(kTrack);
     });

@@ -23,8 +23,11 @@ private:
 
     // drops.cpp
     void describeDrops();
-    /// Adds the drop rules of a target that moves on a moment after its last slot is filled.
-    void addGroup(SlotTarget target);
+    /// The slots of the four slot targets, which the drop table fills and their contents show.
+    std::vector<Slot> dollSlots() const;
+    std::vector<Slot> pieceSlots() const;
+    std::vector<Slot> diamondSlots() const;
+    std::vector<Slot> shellSlots() const;
 
     // hall.cpp
     void addHall();

@@ -83,6 +83,30 @@ TEST_P(EachGame, HasItsRecordAndItsWalkthroughPage) {
     EXPECT_TRUE(std::filesystem::exists(PROJECT_SOURCE_DIR "/site/videos/" + GetParam().page + ".html"));
 }
 
+// Two rules alike in all that they test and set would be one rule written twice, as a content builder
+// that added rules of its own would leave if it ran twice.
+TEST_P(EachGame, DropTableHasNoRuleTwice) {
+    play("open " + std::to_string(GetParam().slot) + "; new");
+    const std::vector<engine::DropRule>& rules = player.game().description.rules;
+    ASSERT_FALSE(rules.empty());
+    const auto alike = [](const engine::DropRule& one, const engine::DropRule& other) {
+        const auto stage = [](const engine::DropRule& rule) {
+            return rule.stage ? std::pair(rule.stage->number, rule.stage->label)
+                              : std::pair(-1, std::string());
+        };
+        return std::tie(one.items, one.scene, one.view, one.target, one.zone, one.sets) ==
+                   std::tie(other.items, other.scene, other.view, other.target, other.zone, other.sets) &&
+               stage(one) == stage(other);
+    };
+    for (std::size_t first = 0; first < rules.size(); ++first) {
+        for (std::size_t second = first + 1; second < rules.size(); ++second) {
+            EXPECT_FALSE(alike(rules[first], rules[second]))
+                << "rules " << first << " and " << second << ", on " << rules[first].scene << " "
+                << rules[first].target;
+        }
+    }
+}
+
 TEST_P(EachGame, RecordThatIsCutShortOrOfWrongTypesOffersNoContinue) {
     const Json sound = savesAlongTheWay(1).front();
     ASSERT_TRUE(continuesFrom(sound.dump()));
