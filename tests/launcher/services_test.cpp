@@ -63,7 +63,8 @@ protected:
         }
     }
 
-    void video(VideoAdService::Event event, std::optional<VideoAdService::Ad> ad = {}) const {
+    void video(VideoAdService::Event event) const { spy.VideoAdService::events.emit(event, std::nullopt); }
+    void video(VideoAdService::Event event, VideoAdService::Ad ad) const {
         spy.VideoAdService::events.emit(event, std::move(ad));
     }
 
@@ -102,11 +103,11 @@ TEST_F(LauncherServices, OnlyInterstitialsAndVideosAreRetried) {
 
 TEST_F(LauncherServices, HintNeedsAVideoOfTheRightZoneAndANetwork) {
     start();
-    video(VideoAdService::Event::Filled, {{"another zone", 1}});
+    video(VideoAdService::Event::Filled, {"another zone", 1});
     tap({"play_btn", "next_btns", "m1", "hint", "vid_Btn"});
     EXPECT_THAT(device.opened, ElementsAre("site/videos/Game1.html"));
 
-    video(VideoAdService::Event::Filled, {{"Z", 2}});
+    video(VideoAdService::Event::Filled, {"Z", 2});
     tap({"hint"});
     device.setOnline(false);
     spy.take();
