@@ -29,6 +29,29 @@ Content& Content::add(decltype(Entry::act) act) {
     return *this;
 }
 
+Content& Content::namesFrame(Frame frame) {
+    names_.push_back({.kind = ArtName::frame, .on = std::move(frame)});
+    return *this;
+}
+
+Content& Content::namesChild(std::string path, std::shared_ptr<const Content> content, ArtName::Kind kind) {
+    names_.push_back(
+        {.kind = kind, .on = moment_.frame, .path = std::move(path), .content = std::move(content)});
+    return *this;
+}
+
+Content& Content::namesOwnChildren(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        names_.push_back({.kind = ArtName::child, .on = moment_.frame, .path = path, .mirrored = false});
+    }
+    return *this;
+}
+
+Content& Content::namesScene(std::string scene) {
+    names_.push_back({.kind = ArtName::scene, .on = moment_.frame, .path = std::move(scene)});
+    return *this;
+}
+
 Content& Content::show(Step step) {
     return add([step = std::move(step)](Game& game, Clip& clip, bool /*asMirror*/) { step(game, clip); });
 }
@@ -44,8 +67,8 @@ Content& Content::run(Action action) {
 }
 
 Content& Content::passing(Frame frame) {
-    moment_ = {std::move(frame)};
-    return *this;
+    moment_ = {frame};
+    return namesFrame(std::move(frame));
 }
 
 Content& Content::at(Frame frame) {
@@ -65,24 +88,28 @@ Content& Content::escape(Frame from, Frame last) {
 }
 
 Content& Content::skipIf(Condition done, Frame stage) {
+    namesFrame(stage);
     return show([done = std::move(done), stage = std::move(stage)](Game&, Clip& clip) {
         if (done.holds()) clip.gotoAndStop(stage);
     });
 }
 
 Content& Content::playIf(Condition due, Frame from) {
+    namesFrame(from);
     return run([due = std::move(due), from = std::move(from)](Game&, Clip& clip) {
         if (due.holds()) clip.gotoAndPlay(from);
     });
 }
 
 Content& Content::hideIf(Condition gone, std::string child) {
+    namesChild(child);
     return show([gone = std::move(gone), child = std::move(child)](Game&, Clip& clip) {
         clip[child].visible = !gone.holds();
     });
 }
 
 Content& Content::clueMarks(std::vector<Condition> clues) {
+    namesOwnChildren(numbered("clue", static_cast<int>(clues.size()))).namesOwnChildren({"clues"});
     return run([clues = std::move(clues)](Game&, Clip& clip) {
         int seen = 0;
         for (std::size_t n = 0; n < clues.size(); ++n) {
@@ -95,7 +122,8 @@ Content& Content::clueMarks(std::vector<Condition> clues) {
 }
 
 Content& Content::door(Door door) {
-    skipIf([opens = door.opens] { return opens.any(); }, door.leadsTo);
+    skipIf([opens = door.opens] { return opens.any(); }, door.leadsTo).namesOwnChildren({door.clip});
+    if (door.plays) namesFrame(*door.plays);
     return run([door = std::move(door)](Game&, Clip& clip) {
         clip[door.clip].arm(door.event, [door, &clip] {
             door.opens.set();
@@ -106,6 +134,9 @@ Content& Content::door(Door door) {
 }
 
 Content& Content::reward(Reward reward) {
+    // A mirror hides a reward that is taken, and what lies beside it.
+    namesChild(reward.clip);
+    for (const std::string& name : reward.beside) namesChild(name);
     return add([reward = std::move(reward)](Game& game, Clip& clip, bool asMirror) {
         if (reward.taken.any()) return hide(clip, reward);
         if (asMirror) return;
@@ -118,6 +149,7 @@ Content& Content::reward(Reward reward) {
 
 Content& Content::slots(std::vector<Slot> slots) {
     for (Slot& slot : slots) {
+        namesChild(slot.clip);
         add([slot = std::move(slot)](Game& game, Clip& clip, bool asMirror) {
             Clip& place = clip[slot.clip];
             const bool animated = place.symbol().labels.contains("a2");
@@ -129,14 +161,18 @@ Content& Content::slots(std::vector<Slot> slots) {
 }
 
 Content& Content::child(std::string path, Content content) {
-    return add([path = std::move(path), content = std::move(content)](Game& game, Clip& clip, bool asMirror) {
-        content.bind(game, clip[path], asMirror);
+    auto shared = std::make_shared<const Content>(std::move(content));
+    namesChild(path, shared);
+    return add([path = std::move(path), content = std::move(shared)](Game& game, Clip& clip, bool asMirror) {
+        content->bind(game, clip[path], asMirror);
     });
 }
 
 Content& Content::mirror(std::string path, Content content) {
-    return show([path = std::move(path), content = std::move(content)](Game& game, Clip& clip) {
-        content.bind(game, clip[path], /*asMirror=*/true);
+    auto shared = std::make_shared<const Content>(std::move(content));
+    namesChild(path, shared, ArtName::mirror);
+    return show([path = std::move(path), content = std::move(shared)](Game& game, Clip& clip) {
+        content->bind(game, clip[path], /*asMirror=*/true);
     });
 }
 
@@ -145,6 +181,8 @@ Content& Content::sets(Flags flags) {
 }
 
 Content& Content::dials(DialLock lock) {
+    namesOwnChildren(lock.dials).namesOwnChildren(lock.forward).namesOwnChildren(lock.back);
+    namesFrame(lock.opening.plays);
     return run([lock = std::move(lock)](Game& game, Clip& clip) { lock.arm(game, clip); });
 }
 
@@ -155,6 +193,7 @@ Content& Content::dialLock(Condition solved, DialLock lock, Frame rest) {
 }
 
 Content& Content::order(OrderLock lock) {
+    namesOwnChildren(lock.buttons).namesFrame(lock.opening.plays);
     return run([lock = std::move(lock)](Game& game, Clip& clip) { lock.arm(game, clip); });
 }
 
@@ -167,6 +206,7 @@ Content& Content::releasesInput() {
 }
 
 Content& Content::hotspot(std::string child, std::string scene, Condition finished) {
+    namesOwnChildren({child}).namesScene(scene);
     return run([child = std::move(child), scene = std::move(scene), finished = std::move(finished)](
                    Game& game, Clip& clip) {
         Clip& hotspot = clip[child];
@@ -180,6 +220,7 @@ Content& Content::hotspot(std::string child, std::string scene, Condition finish
 
 Content& Content::followedBy(const Content& more) {
     entries_.insert(entries_.end(), more.entries_.begin(), more.entries_.end());
+    names_.insert(names_.end(), more.names_.begin(), more.names_.end());
     moment_ = more.moment_;
     return *this;
 }

@@ -37,6 +37,24 @@ struct Slot {
 
 bool allFilled(const std::vector<Slot>& slots);
 
+class Content;
+
+/// A name that a content looks up in the art. Contents keep these beside their steps, names only, so that a
+/// test can hold every game's descriptions to the baked manifests without playing them.
+struct ArtName {
+    enum Kind {
+        frame,   ///< `on` is a frame of the clip's own timeline.
+        child,   ///< `path` is a child or descendant, looked up while the clip is on `on`.
+        mirror,  ///< A child, as above, that mirrors `content`.
+        scene,   ///< `path` is a scene of the game, which the content leads to.
+    };
+    Kind kind = frame;
+    Frame on = 1;
+    std::string path;
+    std::shared_ptr<const Content> content;  ///< The child's own content, if it has one.
+    bool mirrored = true;                    ///< A mirror of the content looks it up as well.
+};
+
 /// What a clip does on its frames: a scene, a target, a lock or an examine view. It keeps no state;
 /// every stage follows from the game's flags, so the same description also drives the room's mirror.
 ///
@@ -96,6 +114,9 @@ public:
     /// that `more` ended on, as if its chain went on here.
     Content& followedBy(const Content& more);
 
+    /// The frames, children and scenes that the steps name, in order.
+    const std::vector<ArtName>& names() const { return names_; }
+
     /// Gives the clip its scripts and starts it. A clip that has frame scripts already is a programming
     /// error: throws std::logic_error.
     void bind(Game& game, Clip& clip, bool asMirror = false) const;
@@ -111,9 +132,17 @@ private:
     };
 
     Content& add(decltype(Entry::act) act);
+    Content& namesFrame(Frame frame);
+    /// A child that a mirror of the content looks up as well.
+    Content& namesChild(std::string path, std::shared_ptr<const Content> content = nullptr,
+                        ArtName::Kind kind = ArtName::child);
+    /// Children that only the content itself looks up, in steps that a mirror leaves out.
+    Content& namesOwnChildren(const std::vector<std::string>& paths);
+    Content& namesScene(std::string scene);
 
     Moment moment_;
     std::vector<Entry> entries_;
+    std::vector<ArtName> names_;
 };
 
 }  // namespace engine

@@ -1,0 +1,20 @@
+// Every scene, frame and child that code names exists in the baked art, so that a renamed clip or a
+// redrawn animation fails here and not in play.
+#include "tests/support/art_contract.h"
+#include "tests/support/play_test.h"
+
+namespace {
+
+class ArtContractOfEachGame : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ArtContractOfEachGame, NamesOnlyWhatTheArtHas) {
+    player.open(GetParam());
+    const engine::Game& game = player.game();
+    ArtContract contract(bakedArt());
+    contract.checkGame(game.description, game.symbol());
+    EXPECT_THAT(contract.problems(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Six, ArtContractOfEachGame, testing::Range(1, 7));
+
+}  // namespace
