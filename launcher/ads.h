@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launcher/hosted_game.h"
+#include "launcher/named_frames.h"
 #include "launcher/outreach.h"
 
 namespace launcher {
@@ -29,9 +30,6 @@ private:
     using Handler = void (Ads::*)();
     /// A handler of one of the hosted game's controls, which is reached only while that game is there.
     using GameHandler = void (Ads::*)(HostedGame&);
-
-    // The frames of the loader clip `red2`.
-    static constexpr int kLoaderIdle = 1, kLoaderRequest = 2, kLoaderDone = 3, kLoaderShowing = 4;
 
     // startup.cpp
     void startUp();

@@ -99,8 +99,8 @@ void Ads::nxt_levelbtn_fun(HostedGame& game) {
     takeGameDown(game, /*save=*/false);
     if (!next) return returnToMenu();
     tmc = next;
-    child("red2").gotoAndStop(kLoaderRequest);
-    child("red2").gotoAndStop(kLoaderShowing);
+    child("red2").gotoAndStop(kLoaderRequest.number);
+    child("red2").gotoAndStop(kLoaderShowing.number);
 }
 
 /// Both ticks, and all else that the game has running, end with its clip.
@@ -113,7 +113,7 @@ void Ads::takeGameDown(HostedGame& game, bool save) {
     myVar = {};
     child("watch_vid").visible = false;
     child("txt").visible = true;
-    child("red2").gotoAndStop(kLoaderIdle);
+    child("red2").gotoAndStop(kLoaderIdle.number);
 }
 
 void Ads::returnToMenu() {

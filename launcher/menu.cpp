@@ -5,16 +5,6 @@ namespace launcher {
 
 using namespace std::chrono_literals;
 
-namespace {
-
-// Frames of the loading animation.
-constexpr int kLoadingResumes = 200;
-constexpr int kLoadingWaitsForForeground = 201;
-constexpr int kLoadingShowsAd = 204;
-constexpr int kLoadingEnd = 219;
-
-}  // namespace
-
 void Ads::showMenuFrame() {
     setUpLeaveDialog();
     setUpHintOffer();
@@ -63,29 +53,29 @@ void Ads::m_load(int slot) {
     playSound("Button");
     tmc = slot;
     child("txt").text = "tmc";
-    child("red2").gotoAndStop(kLoaderShowing);
+    child("red2").gotoAndStop(kLoaderShowing.number);
 }
 
 void Ads::setUpLoader() {
     Clip& loader = child("red2");
-    loader.setScript(kLoaderRequest, [this] { outreach_.VideoAdRequestFun(); });
-    loader.setScript(kLoaderDone, [this] { LoadCompleteFun(); });
-    loader.setScript(kLoaderShowing, [this] { runLoadingAnimation(); });
+    loader.setScript(kLoaderRequest.number, [this] { outreach_.VideoAdRequestFun(); });
+    loader.setScript(kLoaderDone.number, [this] { LoadCompleteFun(); });
+    loader.setScript(kLoaderShowing.number, [this] { runLoadingAnimation(); });
 }
 
 void Ads::runLoadingAnimation() {
     Clip& loading = child("red2.load_mc");
-    loading.setScript(kLoadingWaitsForForeground, [this, &loading] {
+    loading.setScript(kLoadingWaitsForForeground.number, [this, &loading] {
         if (timedeactive) loading.stop();
     });
-    loading.setScript(kLoadingShowsAd, [this] { outreach_.showPendingInterstitial(); });
-    loading.setScript(kLoadingEnd, [this] { child("red2").gotoAndStop(kLoaderDone); });
+    loading.setScript(kLoadingShowsAd.number, [this] { outreach_.showPendingInterstitial(); });
+    loading.setScript(kLoadingEnd.number, [this] { child("red2").gotoAndStop(kLoaderDone.number); });
     loading.after(1000ms, [&loading] { loading.gotoAndPlay(2); });
 }
 
 void Ads::resumeLoadingAnimation() {
     Clip* loading = find("red2.load_mc");
-    if (loading && loading->currentFrame() >= kLoadingResumes) loading->play();
+    if (loading && loading->currentFrame() >= kLoadingResumes.number) loading->play();
 }
 
 void Ads::LoadCompleteFun() {

@@ -6,22 +6,14 @@ namespace launcher {
 
 using display::Event;
 
-namespace {
-
-constexpr int kTitleFrame = 2;
-constexpr int kSecondPageFrame = 3;
-constexpr int kIntroEnd = 254;
-
-}  // namespace
-
 Ads::Ads(display::Stage& stage, platform::Device device, platform::Services services, Settings settings,
          GameList games)
     : Clip(stage, "launcher/launcher"),
       device_(device),
       outreach_(device, services, std::move(settings)),
       nArr(std::move(games)) {
-    setScript(kTitleFrame, [this] { showTitlePage(); });
-    setScript(kSecondPageFrame, [this] { showSecondPage(); });
+    setScript(kTitleFrame.number, [this] { showTitlePage(); });
+    setScript(kSecondPageFrame.number, [this] { showSecondPage(); });
     setScript("main", [this] { showMenuFrame(); });
     startUp();
 }
@@ -32,7 +24,7 @@ void Ads::startUp() {
     outreach_.VideoAdRequestFun();
 
     Clip& intro = child("intro");
-    intro.setScript(kIntroEnd, [this] { gotoAndStop(kTitleFrame); });
+    intro.setScript(kIntroEnd.number, [this] { gotoAndStop(kTitleFrame.number); });
     intro.gotoAndPlay(2);
 }
 
@@ -55,7 +47,7 @@ void Ads::showSecondPage() {
 
 void Ads::playNow1() {
     playSound("Button");
-    gotoAndStop(kSecondPageFrame);
+    gotoAndStop(kSecondPageFrame.number);
 }
 
 void Ads::nxtpage1() {

@@ -12,12 +12,6 @@ namespace {
 constexpr int kPointsPerSecond = 7;
 constexpr double kBannerTop = 440;
 
-// Frames of the ad-break clip.
-constexpr int kFirstFreezable = 2;
-constexpr int kLastFreezable = 88;
-constexpr int kBreakShowsVideo = 97;
-constexpr int kBreakEnd = 100;
-
 }  // namespace
 
 // The ticks are the game's timers, so they end with it, and are given it.
@@ -75,8 +69,8 @@ void Ads::setUpAdBreak() {
     holder.setScript("adv", [this, &holder] {
         stage().pointer().coverChanged();
         Clip& clip = *runningAdBreak();
-        clip.setScript(kBreakShowsVideo, [this] { VideoAdFun(); });
-        clip.setScript(kBreakEnd, [&holder] { holder.gotoAndStop("ends"); });
+        clip.setScript(kBreakShowsVideo.number, [this] { VideoAdFun(); });
+        clip.setScript(kBreakEnd.number, [&holder] { holder.gotoAndStop("ends"); });
         clip.play();
     });
     holder.setScript("ends", [this] {
@@ -91,7 +85,9 @@ void Ads::VideoAdFun() {
 
 void Ads::freezeAdBreak() {
     Clip* clip = runningAdBreak();
-    if (!clip || clip->currentFrame() < kFirstFreezable || clip->currentFrame() > kLastFreezable) return;
+    if (!clip || clip->currentFrame() < kFirstFreezable.number ||
+        clip->currentFrame() > kLastFreezable.number)
+        return;
     adStatus = true;
     clip->stop();
 }

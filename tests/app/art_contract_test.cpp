@@ -1,6 +1,7 @@
 // Every scene, frame and child that code names exists in the baked art, so that a renamed clip or a
 // redrawn animation fails here and not in play.
 #include "tests/support/art_contract.h"
+#include "launcher/named_frames.h"
 #include "tests/support/play_test.h"
 
 namespace {
@@ -16,5 +17,19 @@ TEST_P(ArtContractOfEachGame, NamesOnlyWhatTheArtHas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Six, ArtContractOfEachGame, testing::Range(1, 7));
+
+TEST(ArtContract, LauncherNamesOnlyFramesThatItsClipsHave) {
+    ArtContract contract(bakedArt());
+    const auto timeline = bakedArt().scene("launcher/launcher");
+    for (const launcher::NamedFrame& named : launcher::kNamedFrames) {
+        const std::string path = named.clip;
+        const auto clip =
+            path.empty() ? ArtContract::Place{timeline.get()}
+                         : contract.checkChild({timeline.get()}, path, "the launcher", /*anyFrame=*/true);
+        if (clip)
+            contract.checkFrame(*clip->symbol, named.number, "'" + (path.empty() ? "launcher" : path) + "'");
+    }
+    EXPECT_THAT(contract.problems(), testing::IsEmpty());
+}
 
 }  // namespace
