@@ -127,6 +127,14 @@ struct Hooks {
     Action zoomChanged;
 };
 
+/// A clip that the game's own code looks up in one of its scenes, apart from its contents, and the label that
+/// it sends the clip to, if any. Listed in `Description::sceneClips`, so that a test holds them to the art.
+struct SceneClip {
+    const char* scene;
+    const char* path;
+    const char* label = nullptr;
+};
+
 struct Description {
     int total = 0;  ///< The number of item ids.
     Handling handling;
@@ -137,6 +145,7 @@ struct Description {
     bool pauses = false;  ///< It has a pause button.
     std::vector<Scene> scenes;
     std::vector<DropRule> rules;
+    std::vector<SceneClip> sceneClips;
     Hooks hooks;
 };
 

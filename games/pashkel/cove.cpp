@@ -35,7 +35,9 @@ void Quarn5::hideIdleCloseUp() const {
 }
 
 Content Quarn5::shellNiche() {
-    const Action endGleam = [this] { scene()["Clip4.mv13.object13.gleam"].stop(); };
+    static constexpr SceneClip kGleam{"f3", "Clip4.mv13.object13.gleam"};
+    description.sceneClips.push_back(kGleam);
+    const Action endGleam = [this] { scene()[kGleam.path].stop(); };
 
     Content niche;
     niche.at(InRoom).skipIf(s.shell_hitted, "a3").slots(shellSlots());

@@ -25,7 +25,9 @@ void Quarn5::addGate() {
 
 /// The position lock; behind it the diamond slots, which are the colour lock's clue; then two pieces.
 Spot Quarn5::starShrine() {
-    const Action openSecondHatch = [this] { scene()["Clip2.mv5.dd"].gotoAndPlay("a5"); };
+    static constexpr SceneClip kSecondHatch{"f1", "Clip2.mv5.dd", "a5"};
+    description.sceneClips.push_back(kSecondHatch);
+    const Action openSecondHatch = [this] { scene()[kSecondHatch.path].gotoAndPlay(kSecondHatch.label); };
 
     Content shrine;
     shrine.at("a1").skipIf(s.positionclue_hitted, "a2");

@@ -14,7 +14,10 @@ void Quarn5::addHall() {
 }
 
 Content Quarn5::wheelSocket() {
-    const Content wheel = Content().at("end").run([this] { scene()["Clip1.mv1"].gotoAndPlay("a2"); });
+    static constexpr SceneClip kSocket{"main", "Clip1.mv1", "a2"};
+    description.sceneClips.push_back(kSocket);
+    const Content wheel =
+        Content().at("end").run([this] { scene()[kSocket.path].gotoAndPlay(kSocket.label); });
     Content socket;
     socket.at(InRoom).skipIf(s.wheel_hitted, "a3");
     socket.at(Raised).skipIf(s.wheel_hitted, "a3").child("dd", wheel);

@@ -140,6 +140,16 @@ void ArtContract::checkGame(const engine::Description& description, const Symbol
     }
 
     for (const engine::DropRule& rule : description.rules) checkRule(rule, handling, panel, scenes);
+    for (const engine::SceneClip& clip : description.sceneClips) {
+        const std::string where = fmt::format("scene '{}'", clip.scene);
+        const auto scene = scenes.find(clip.scene);
+        if (scene == scenes.end()) {
+            problems_.push_back(where + ", which the description lacks, is named by code");
+            continue;
+        }
+        const auto found = checkChild(scene->second, clip.path, where, /*anyFrame=*/true);
+        if (found && clip.label) checkFrame(*found->symbol, clip.label, where + "." + clip.path);
+    }
     timeline_ = nullptr;
 }
 
