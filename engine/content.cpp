@@ -181,7 +181,18 @@ Content& Content::sets(Flags flags) {
 }
 
 Content& Content::dials(DialLock lock) {
-    namesOwnChildren(lock.dials).namesOwnChildren(lock.forward).namesOwnChildren(lock.back);
+    // Each dial has to show every face that an answer asks of it.
+    for (std::size_t n = 0; n < lock.dials.size(); ++n) {
+        int faces = 0;
+        for (const std::vector<int>& answer : lock.answers)
+            faces = std::max(faces, n < answer.size() ? answer[n] : 0);
+        names_.push_back({.kind = ArtName::child,
+                          .on = moment_.frame,
+                          .path = lock.dials[n],
+                          .mirrored = false,
+                          .frames = faces});
+    }
+    namesOwnChildren(lock.forward).namesOwnChildren(lock.back);
     namesFrame(lock.opening.plays);
     return run([lock = std::move(lock)](Game& game, Clip& clip) { lock.arm(game, clip); });
 }

@@ -53,6 +53,7 @@ struct ArtName {
     std::string path;
     std::shared_ptr<const Content> content;  ///< The child's own content, if it has one.
     bool mirrored = true;                    ///< A mirror of the content looks it up as well.
+    int frames = 0;                          ///< The fewest frames that the child's timeline may have.
 };
 
 /// What a clip does on its frames: a scene, a target, a lock or an examine view. It keeps no state;

@@ -92,7 +92,11 @@ private:
 
 /// The room's hotspot leads to the maze until that has opened the door, and then to the key door behind it.
 void Quarn1::addMaze(Scene& room) {
-    const Action start = [this] { maze_ = &scene().attach<Maze>(*this, scene()["board"], s.maze_hitted); };
+    static constexpr SceneClip kBoard{kMazeScene, "board"};
+    description.sceneClips.push_back(kBoard);
+    const Action start = [this] {
+        maze_ = &scene().attach<Maze>(*this, scene()[kBoard.path], s.maze_hitted);
+    };
     const Content keyDoor =
         toolTarget(s.key1_hitted).followedBy(prize(Box, s.obj26Num, [this] { stopAdBreaks(); }));
     description.scenes.push_back({.label = kMazeScene, .down = room.label, .content = Content().run(start)});

@@ -82,6 +82,10 @@ void ArtContract::checkContent(const engine::Content& content, Place place, cons
             if (!frame || (asMirror && !name.mirrored)) break;  // A missing frame is noted where it is named.
             const int on = place.symbol->frames > 0 ? *frame : place.frame;
             const auto found = checkChild({place.symbol, on}, name.path, where);
+            if (found && std::max(found->symbol->frames, 1) < name.frames) {
+                problems_.push_back(fmt::format("{}.{} has {} frames, and code names frame {}", where,
+                                                name.path, std::max(found->symbol->frames, 1), name.frames));
+            }
             if (found && name.content) {
                 checkContent(*name.content, *found, where + "." + name.path,
                              asMirror || name.kind == engine::ArtName::mirror);
