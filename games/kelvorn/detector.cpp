@@ -11,12 +11,21 @@ constexpr double kCatchUp = 0.4;  ///< The share of the way to the pointer that 
 
 enum Look { Off = 1, Searching, Found };
 
+// The shaft, where the diamond lies hidden, and the close-up's marks that show it found.
+constexpr SceneClip kDiamondArea{"f1", "Diamondhit"};
+constexpr SceneClip kDiamond{"f1", "box1.diamond"};
+constexpr SceneClip kSeekMark{"f1", "box1.seek"};
+
 }  // namespace
+
+void Quarn4::describeDetector() {
+    description.sceneClips.insert(description.sceneClips.end(), {kDiamondArea, kDiamond, kSeekMark});
+}
 
 void Quarn4::switchDetectorOn() {
     flights.called().scale = kEnlarged;
     flights.called()["md26"].gotoAndStop(Searching);
-    if (currentLabel() != "f1") return;
+    if (currentLabel() != kDiamondArea.scene) return;
 
     hand.leaveCopyToGame();
     stage().pointer().hide(*this);
@@ -30,12 +39,12 @@ void Quarn4::EnterFun() {
     if (next != copy.position)
         copy.tween({.duration = display::kFrameTime, .to = next, .ease = Ease::Linear});
 
-    const bool found = display::covers(scene()["Diamondhit"], next);
+    const bool found = display::covers(scene()[kDiamondArea.path], next);
     copy["md26"].gotoAndStop(found ? Found : Searching);
     if (found) {
         s.DiamondFind.set();
-        scene()["box1.diamond"].visible = true;
-        scene()["box1.seek"].visible = false;
+        scene()[kDiamond.path].visible = true;
+        scene()[kSeekMark.path].visible = false;
     }
 }
 

@@ -26,6 +26,7 @@ Quarn4::Quarn4(const launcher::Host& host, MyVar4& state) : Game(host, "kelvorn/
     describeStacks();
     describeExamineViews();
     describeDrops();
+    describeDetector();
 
     addForum();
     addShaft();

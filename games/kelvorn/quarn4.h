@@ -47,6 +47,7 @@ private:
     void settle();
 
     // detector.cpp
+    void describeDetector();
     void switchDetectorOn();
     void EnterFun();
     void switchDetectorOff();
