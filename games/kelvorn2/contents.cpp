@@ -16,7 +16,8 @@ Content Quarn3::target(deed::Number used) const { return toolTarget(s.done(used)
 
 /// The same for a tool with two uses. Input stays locked right up to the use check: a spot closed a
 /// frame before it would leave the tool out of sight for good.
-Content Quarn3::twoUseTarget(Item tool, deed::Number used) {
+Content Quarn3::twoUseTarget(deed::Number used) {
+    const Item tool = toolFor(used);
     Content content;
     content.at("a1").skipIf(s.done(used), "a3");
     content.passing("a2").run([this, tool](Game&, Clip& clip) {

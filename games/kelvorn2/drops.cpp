@@ -59,6 +59,13 @@ DropRule writtenOut(const Drop& drop, const MyVar3& s) {
 
 }  // namespace
 
+Item Quarn3::toolFor(deed::Number use) {
+    const auto* found = std::ranges::find_if(
+        kTools, [use](const Tool& tool) { return tool.oneUse == use || tool.otherUse == use; });
+    if (found == kTools.end()) throw std::logic_error("no tool of two uses has use " + std::to_string(use));
+    return found->item;
+}
+
 std::vector<Slot> Quarn3::flowerSlots() const {
     return numbered("fan", {Flower, Flower}, deed::FirstFlowerSet, s);
 }

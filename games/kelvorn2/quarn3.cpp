@@ -59,7 +59,7 @@ void Quarn3::describeExamineViews() {
         .panel = "InWind",
         .closeButton = "Close_btn",
         .ownViewStays = false,
-        .views = {yielding(Sack, kSackView, twoUseTarget(Knife, deed::SackCut), {Ruby, EyeFrame}),
+        .views = {yielding(Sack, kSackView, twoUseTarget(deed::SackCut), {Ruby, EyeFrame}),
                   yielding(EyeFrame, kEyeView, eye, {Eye}),
                   yielding(Casket, kCasketView, target(deed::CasketUnlocked), {Bone}),
                   yielding(Bottle, kBottleView, target(deed::BottleUncorked), {IronKey}),

@@ -23,7 +23,7 @@ private:
     // contents.cpp: what the spots and views are made of.
     Spot zoomSpot(spot::Number number, const Content& content) const;
     Content target(deed::Number used) const;
-    Content twoUseTarget(Item tool, deed::Number used);
+    Content twoUseTarget(deed::Number used);
     Content rewards(Content content, const std::vector<Item>& items, const Action& allTaken) const;
     Spot giving(spot::Number number, Content content, const std::vector<Item>& items) const;
     Action finish(spot::Number number) const;
@@ -59,6 +59,8 @@ private:
     std::vector<Slot> shieldSlots() const;
     SlotTarget slotTarget(spot::Number number, std::vector<Slot> slots, SlotTarget rest) const;
     bool spent(Item tool) const;
+    /// The tool of two uses whose use this is.
+    static Item toolFor(deed::Number use);
     void useCheck(Item tool);
     void settleTools();
 
