@@ -54,9 +54,8 @@ void LocalService::closeCover(display::Clip& shown) {
 }
 
 display::Clip& LocalService::showFullScreen(const std::string& scene) {
-    display::Clip& shown = showCover(scene);
-    showNextGame(shown["advert"]);
-    return shown;
+    layer_.stage().pointer().coverChanged();
+    return showAdvert(scene);
 }
 
 void LocalService::showNextGame(display::Clip& advert) {
