@@ -84,6 +84,18 @@ Content& Content::animation(Frame from, Frame rest) {
 
 Content& Content::escape(Frame from, Frame last) {
     passing(std::move(from)).run([](Game& game, Clip&) { game.beginEscape(); });
+    return endsOn(std::move(last));
+}
+
+Content& Content::escapeScoring(Frame from, Frame adsStop, Frame last) {
+    passing(std::move(from)).run([](Game& game, Clip& clip) { game.DisabledFunc(clip); });
+    passing(std::move(adsStop)).run([](Game& game, Clip&) { game.stopAdBreaks(); });
+    return endsOn(std::move(last));
+}
+
+Content& Content::endsOn(Frame last) {
+    namesFrame(last);
+    ending_ = last;
     return at(std::move(last)).run([](Game& game, Clip&) { game.gotoAndStop(launcher::kEndPage); });
 }
 
@@ -233,6 +245,7 @@ Content& Content::followedBy(const Content& more) {
     entries_.insert(entries_.end(), more.entries_.begin(), more.entries_.end());
     names_.insert(names_.end(), more.names_.begin(), more.names_.end());
     moment_ = more.moment_;
+    if (more.ending_) ending_ = more.ending_;
     return *this;
 }
 
@@ -240,6 +253,13 @@ void Content::bind(Game& game, Clip& clip, bool asMirror) const {
     // A second content would run beside the first, or silently in place of it.
     if (clip.hasScripts()) throw std::logic_error("'" + clip.path() + "' has its content already");
     std::map<int, std::vector<decltype(Entry::act)>> scripts;
+    if (ending_) {
+        // A game saved during its ending is over: before anything else of the clip is set up, it rests at the
+        // end.
+        scripts[1].push_back([last = *ending_](Game& game, Clip& clip, bool /*asMirror*/) {
+            if (game.description.escaped.holds()) clip.gotoAndStop(last);
+        });
+    }
     for (const Entry& entry : entries_) {
         scripts[clip.frameNumber(entry.moment.frame) + entry.moment.offset].push_back(entry.act);
     }

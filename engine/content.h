@@ -74,8 +74,13 @@ public:
     Content& passing(Frame frame);
     /// The clip holds the input lock from `from` until it comes to `rest`. What follows belongs to `rest`.
     Content& animation(Frame from, Frame rest);
-    /// The ending: play stops at `from`, and `last` leads to the end page. What follows belongs to `last`.
+    /// The ending: play stops at `from`, and `last` leads to the end page. A continue once the escape has
+    /// begun (`Description::escaped`) goes straight to `last`, before any other step of frame 1 runs. What
+    /// follows belongs to `last`.
     Content& escape(Frame from, Frame last);
+    /// The same ending for a game whose score runs on to the end page: from `from` input is locked, ad breaks
+    /// stop at `adsStop`, and the rest of play is left as it is.
+    Content& escapeScoring(Frame from, Frame adsStop, Frame last);
 
     // Steps that a mirror shows as well.
     Content& skipIf(Condition done, Frame stage);
@@ -133,6 +138,8 @@ private:
     };
 
     Content& add(decltype(Entry::act) act);
+    /// The ending's course, once `from` has done what the game's ending does there.
+    Content& endsOn(Frame last);
     Content& namesFrame(Frame frame);
     /// A child that a mirror of the content looks up as well.
     Content& namesChild(std::string path, std::shared_ptr<const Content> content = nullptr,
@@ -143,6 +150,7 @@ private:
 
     Moment moment_;
     std::vector<Entry> entries_;
+    std::optional<Frame> ending_;  ///< The last frame of its ending, if it is an exit.
     std::vector<ArtName> names_;
 };
 

@@ -147,6 +147,10 @@ struct Description {
     std::vector<DropRule> rules;
     std::vector<SceneClip> sceneClips;
     Hooks hooks;
+    /// Holds once the escape has begun. A continue then ends at the end page: the ending's own clip goes
+    /// straight to its last frame, and a game whose ending is not shown again goes there after its first
+    /// scene.
+    Condition escaped;
 };
 
 }  // namespace engine

@@ -77,6 +77,12 @@ void Game::coomonfunscalls() {
 
     for (const Action& check : setChecks_) check();
     runHook(description.hooks.settle);
+    if (description.escaped.holds()) {
+        // An ending that the scene does not show again, such as one in an examine view whose item has gone.
+        // The scene is still being entered; one whose ending does show goes to the end page first.
+        DisabledFunc(*this);
+        later(display::kFrameTime, [this] { gotoAndStop(launcher::kEndPage); });
+    }
     inventory.showLooks();
     inventory.funloop();
     inventory.inventrys();

@@ -90,10 +90,8 @@ Content Quarn6::wheelCar() {
     constexpr int kEndOfRide = 95;
     Content car;
     car.at("a1").skipIf(s.wheel_hitted, "a2").slots(wheelSlots(s));
-    car.at("a2").door({.clip = "enter", .opens = s.enter_hitted, .leadsTo = "a4", .plays = "a3"});
-    car.escape("a3", kEndOfRide);
-    // Only a game that was saved during the ride comes here.
-    return car.at("a4").run([this] { gotoAndStop(launcher::kEndPage); });
+    car.at("a2").door({.clip = "enter", .opens = s.enter_hitted, .leadsTo = kEndOfRide, .plays = "a3"});
+    return car.escape("a3", kEndOfRide);
 }
 
 /// The eighth wheel lets the car be boarded.

@@ -13,6 +13,7 @@ launcher::GameSlot slot() { return slotFor<Quarn6, MyVar6>("Brastovine"); }
 
 Quarn6::Quarn6(const launcher::Host& host, MyVar6& state) : Game(host, "brastovine/game", state), s(state) {
     description.total = Rod;
+    description.escaped = s.enter_hitted;
     description.pauses = true;
     description.hooks.settle = [this] {
         showLenses();

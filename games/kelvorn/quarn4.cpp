@@ -8,6 +8,7 @@ launcher::GameSlot slot() { return slotFor<Quarn4, MyVar4>("Kelvorn"); }
 
 Quarn4::Quarn4(const launcher::Host& host, MyVar4& state) : Game(host, "kelvorn/game", state), s(state) {
     description.total = Detector;
+    description.escaped = s.ropeanchor_hitted;
     description.pauses = true;
     description.navigation = {.step = 20ms, .stepLocks = true};
     description.scroller = {.step = 350, .upperBound = -2050, .lowerBound = 45};

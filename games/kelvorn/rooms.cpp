@@ -60,11 +60,8 @@ void Quarn4::addShaft() {
     const Content crate = toolReward(
         s.crowbar1_hitted, {"shell3", Shell, s.shell3Num}, "cb", [this] { return crowbarOut(); },
         [this] { flyIn(CrowbarFun()); });
-    const Content exit = Content()
-                             .hideIf(unless(s.DiamondFind), "diamond")
-                             .hideIf(s.DiamondFind, "seek")
-                             .skipIf(s.ropeanchor_hitted, "a3")
-                             .escape("a2", "a3");
+    const Content exit =
+        Content().hideIf(unless(s.DiamondFind), "diamond").hideIf(s.DiamondFind, "seek").escape("a2", "a3");
 
     addRoom({.label = "f1",
              .left = "main",

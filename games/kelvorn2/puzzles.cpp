@@ -90,13 +90,8 @@ void Quarn3::RotateFun(Clip& clock, std::size_t leg) {
     turn(clock["rot2"], kClockTurns[leg].second, [this, &clock, leg] { RotateFun(clock, leg + 1); });
 }
 
-/// Unlike the engine's escape, this one lets the score run on until the end page.
-Content Quarn3::gate() {
-    Content exit = Content().skipIf(s.done(deed::Escaped), "a3");
-    exit.passing("a2").run([](Game& game, Clip& clip) { game.DisabledFunc(clip); });
-    exit.passing(kAdsStopAt).run([this] { stopAdBreaks(); });
-    return exit.at("a3").run([this] { gotoAndStop(launcher::kEndPage); });
-}
+/// The score runs on until the end page.
+Content Quarn3::gate() { return Content().escapeScoring("a2", kAdsStopAt, "a3"); }
 
 /// While the fish are on guard, a touch of one ends the scissors' drag.
 void Quarn3::watchFish() {

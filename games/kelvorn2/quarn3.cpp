@@ -8,6 +8,7 @@ launcher::GameSlot slot() { return slotFor<Quarn3, MyVar3>("Kelvorn-2"); }
 
 Quarn3::Quarn3(const launcher::Host& host, MyVar3& state) : Game(host, "kelvorn2/game", state), s(state) {
     description.total = Pearl;
+    description.escaped = s.done(deed::Escaped);
     description.hooks = {
         .settle = [this] { settleTools(); },
         // The whole record: the held list alone would disagree with the flags after a crash.

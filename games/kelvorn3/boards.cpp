@@ -42,7 +42,7 @@ Content Quarn2::exitGate() {
         timeCnt = 0;
         scene()[kHold.container]["Down_btn"].visible = false;
     };
-    Content gate = Content().skipIf(s.key_hitted, "s3");
+    Content gate;
     gate.door({.clip = "w1", .opens = s.gate_clicked, .leadsTo = "s1", .plays = 2}).animation(2, "s1");
     return gate.escape("s2", "s3").passing("s2").run(noWayBack);
 }

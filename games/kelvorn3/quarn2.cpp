@@ -13,6 +13,7 @@ launcher::GameSlot slot() { return slotFor<Quarn2, MyVar2>("Kelvorn-3"); }
 
 Quarn2::Quarn2(const launcher::Host& host, MyVar2& state) : Game(host, "kelvorn3/game", state), s(state) {
     description.total = Crab;
+    description.escaped = s.key_hitted;
     description.pauses = true;
     description.navigation = {.step = 10ms, .zoomStep = 10ms};
     description.scroller = {.step = 347, .upperBound = -2000, .lowerBound = 0};

@@ -14,7 +14,9 @@ Quarn1::Quarn1(const launcher::Host& host, MyVar1& state) : Game(host, "mirrowda
         .hidesPointer = true,
         .returnFlight = 100ms,
     };
-    description.hooks = {.settle = [this] { settle(); }, .dragEnded = [this](Item) { blockMaze(); }};
+    description.hooks = {.settle = [this] { useUpEmptyHolders(); },
+                         .dragEnded = [this](Item) { blockMaze(); }};
+    description.escaped = s.key2_hitted;
     describeStacks();
     describeExamineViews();
     describeDrops();
@@ -24,14 +26,6 @@ Quarn1::Quarn1(const launcher::Host& host, MyVar1& state) : Game(host, "mirrowda
     addPool();
     addSanctum();
     addTerrace();
-}
-
-void Quarn1::settle() {
-    useUpEmptyHolders();
-    if (!s.key2_hitted) return;
-    // The box has left the strip, so its ending cannot be shown again. The scene is still being entered.
-    DisabledFunc(*this);
-    later(display::kFrameTime, [this] { gotoAndStop(launcher::kEndPage); });
 }
 
 }  // namespace mirrowdale

@@ -34,7 +34,6 @@ private:
     };
 
     // quarn1.cpp
-    void settle();
 
     // stacks.cpp
     void describeStacks();

@@ -13,7 +13,7 @@ void Quarn5::addGate() {
     const Content fishLock = spotLock(s.fishclue_hitted, tiles({6, 4, 5, 3}, fishOpens))
                                  .reward(object(Piece5, s.obj21Num))
                                  .reward(object(Piece6, s.obj22Num));
-    const Content exit = Content().skipIf(s.key_hitted, "a3").escape("a2", "a3");
+    const Content exit = Content().escape("a2", "a3");
 
     addRoom({.label = "f1",
              .left = "main",

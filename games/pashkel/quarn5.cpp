@@ -9,6 +9,7 @@ launcher::GameSlot slot() { return slotFor<Quarn5, MyVar5>("Pashkel"); }
 
 Quarn5::Quarn5(const launcher::Host& host, MyVar5& state) : Game(host, "pashkel/game", state), s(state) {
     description.total = Key;
+    description.escaped = s.key_hitted;
     description.pauses = true;
     description.scroller = {.step = 347, .upperBound = -1300, .lowerBound = 20};
     description.hooks.zoomChanged = [this] { hideIdleCloseUp(); };

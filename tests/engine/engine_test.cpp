@@ -209,6 +209,17 @@ public:
     }
 };
 
+// The exit rests at the end of its ending as the scene is entered, so not a frame of play is shown.
+TEST_F(Engine, ContinueDuringTheEscapeGoesToTheEndPageAsTheSceneIsEntered) {
+    playUpTo("The way up");
+    play("drag 26 Diamondhit; press item 25; move box1; release; wait 1000");
+    save();
+    play("restart; open 1");
+    player.press(player.shownClip("loadbtn"));
+    player.release();
+    EXPECT_EQ(player.game().currentLabel(), "finalpages");
+}
+
 class Arrows : public PlayTest {
 protected:
     Arrows()
