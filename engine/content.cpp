@@ -66,6 +66,22 @@ Content& Content::run(Action action) {
     return run([action = std::move(action)](Game&, Clip&) { action(); });
 }
 
+Content& Content::looksUp(const std::vector<LookedUp>& children) {
+    for (const LookedUp& child : children) {
+        std::shared_ptr<Content> frames;
+        if (!child.frames.empty()) {
+            frames = std::make_shared<Content>();
+            for (const Frame& frame : child.frames) frames->namesFrame(frame);
+        }
+        names_.push_back({.kind = ArtName::child,
+                          .on = moment_.frame,
+                          .path = child.path,
+                          .content = frames,
+                          .mirrored = false});
+    }
+    return *this;
+}
+
 Content& Content::passing(Frame frame) {
     moment_ = {frame};
     return namesFrame(std::move(frame));

@@ -39,6 +39,12 @@ bool allFilled(const std::vector<Slot>& slots);
 
 class Content;
 
+/// A child that a content's own steps, or a puzzle that they make, look up by themselves.
+struct LookedUp {
+    std::string path;
+    std::vector<Frame> frames;  ///< Frames of its own timeline that code sends it to.
+};
+
 /// A name that a content looks up in the art. Contents keep these beside their steps, names only, so that a
 /// test can hold every game's descriptions to the baked manifests without playing them.
 struct ArtName {
@@ -115,6 +121,9 @@ public:
     Content& hotspot(std::string child, std::string scene, Condition finished = {});
     Content& run(Step step);
     Content& run(Action action);
+    /// Names, and does nothing else: what the steps of the frame last named, or a puzzle that they make, look
+    /// up by themselves, so that the art contract holds those names as well.
+    Content& looksUp(const std::vector<LookedUp>& children);
 
     /// Adds all the steps of another content, each on its own frame. The steps after it belong to the frame
     /// that `more` ended on, as if its chain went on here.

@@ -18,6 +18,22 @@ TEST_P(ArtContractOfEachGame, NamesOnlyWhatTheArtHas) {
 
 INSTANTIATE_TEST_SUITE_P(Six, ArtContractOfEachGame, testing::Range(1, 7));
 
+TEST(ArtContract, HoldsWhatAPuzzleLooksUpByItselfToTheArt) {
+    const auto timeline = bakedArt().scene("kelvorn/game");
+    const engine::Content content = engine::Content()
+                                        .at(launcher::kPlayPageFrame)
+                                        .looksUp({
+                                            {.path = "loadbtn", .frames = {launcher::kContinueOffered}},
+                                            {.path = "play_btn", .frames = {"no_such_label"}},
+                                            {.path = "no_such_clip"},
+                                        });
+    ArtContract contract(bakedArt());
+    contract.checkContent(content, {timeline.get()}, "the play page");
+    EXPECT_THAT(contract.problems(),
+                testing::ElementsAre(testing::HasSubstr("play_btn has no frame 'no_such_label'"),
+                                     testing::HasSubstr("has no child 'no_such_clip' on frame 2")));
+}
+
 TEST(ArtContract, LauncherNamesOnlyFramesThatItsClipsHave) {
     ArtContract contract(bakedArt());
     const auto timeline = bakedArt().scene("launcher/launcher");
