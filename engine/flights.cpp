@@ -10,7 +10,7 @@ constexpr double kParkedX = 1500;
 
 }  // namespace
 
-Clip& Flights::called() const { return game_["called"]; }
+Clip& Flights::called() const { return game_[chrome::kDragCopy]; }
 
 void Flights::lift(Item item) {
     park();

@@ -4,21 +4,9 @@
 #include "platform/storage.h"
 
 namespace engine {
-namespace {
 
-struct Arrow {
-    const char* clip;
-    std::string Scene::*way;
-};
-
-constexpr std::array<Arrow, 4> kArrows{{
-    {"Right_btn", &Scene::right},
-    {"Left_btn", &Scene::left},
-    {"Up_btn", &Scene::up},
-    {"Down_btn", &Scene::down},
-}};
-
-}  // namespace
+using chrome::Arrow;
+using chrome::kArrows;
 
 Game::Game(const launcher::Host& host, const std::string& art, MyVarCommon& state)
     : HostedGame(host.stage, art),
@@ -68,12 +56,13 @@ void Game::enterScene() {
 void Game::coomonfunscalls() {
     if (once) return;
     once = true;
-    showControls(kScenes);
+    showControls(chrome::kScenes);
     for (const Arrow& arrow : kArrows) {
         (*this)[arrow.clip].arm(Event::Down, [this, way = arrow.way] { pressArrow(way); });
     }
     if (description.pauses)
-        (*this)["pause_btn"].arm(Event::Down, [this] { pauseGame(!(*this)["pauseBg"].visible); });
+        (*this)[chrome::kPauseButton].arm(Event::Down,
+                                          [this] { pauseGame(!(*this)[chrome::kPauseCover].visible); });
 
     for (const Action& check : setChecks_) check();
     runHook(description.hooks.settle);
@@ -142,7 +131,7 @@ void Game::allremovedfuns() {
         (*this)[arrow.clip].disarm();
         (*this)[arrow.clip].visible = false;
     }
-    if (description.pauses) (*this)["pause_btn"].disarm();
+    if (description.pauses) (*this)[chrome::kPauseButton].disarm();
     inventory.disarmIcons();
 }
 

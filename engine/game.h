@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/chrome.h"
 #include "engine/examine.h"
 #include "engine/flights.h"
 #include "engine/hand.h"
@@ -37,7 +38,7 @@ public:
     void setDropTable(std::vector<DropRow> rows);
 
     // For its clips.
-    Clip& scene() const { return (*this)["scene"]; }
+    Clip& scene() const { return (*this)[chrome::kScene]; }
     /// The input lock, held by its owner until that owner lets go or is removed. Input comes back only
     /// when no owner holds it: each flight, animation and wait locks for itself.
     void DisabledFunc(Clip& owner) { input_.hold(owner); }
@@ -59,7 +60,7 @@ public:
     bool canContinueAt(int frame) const;
 
 private:
-    enum Page : unsigned { kPlay = 1, kInstructions = 2, kScenes = 4, kEnd = 8 };
+    using Page = chrome::Page;
 
     // pages.cpp
     void showControls(Page page);

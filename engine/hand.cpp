@@ -62,9 +62,10 @@ void Hand::stopDrag() {
 
 void Hand::hit_move() {
     const Point at = game_.stage().pointer().position();
-    const Point v1 = game_["v1"].position;
-    const Point v2 = game_["v2"].position;
-    const Point v3 = game_["v3"].position;
+    const auto& [left, rightTop, bottom] = chrome::kDragBounds;
+    const Point v1 = game_[left].position;
+    const Point v2 = game_[rightTop].position;
+    const Point v3 = game_[bottom].position;
     if (at.x < v1.x || at.x > v2.x || at.y < v2.y || at.y > v3.y) miss();
 }
 

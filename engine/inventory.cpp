@@ -13,11 +13,11 @@ constexpr double kDimmed = 0.4;
 
 Inventory::Inventory(Game& game) : game_(game), startY_(content().position.y) {}
 
-Clip& Inventory::content() const { return game_["pannals.content"]; }
+Clip& Inventory::content() const { return game_[chrome::kStrip]; }
 
-Clip& Inventory::icon(Item item) const { return content()["md" + std::to_string(item)]; }
+Clip& Inventory::icon(Item item) const { return content()[chrome::icon(item)]; }
 
-Clip* Inventory::slot(std::size_t index) const { return content().find("nn" + std::to_string(index)); }
+Clip* Inventory::slot(std::size_t index) const { return content().find(chrome::slot(index)); }
 
 int Inventory::capacity() const {
     int count = 0;
@@ -79,10 +79,10 @@ void Inventory::changeCount(const Stack& stack, int by) const {
 void Inventory::writeBadge(const Stack& stack) const {
     Clip& stackIcon = icon(stack.item);
     // An icon that a stack keeps with none left shows no count, since a 0 reads as a piece still held.
-    stackIcon["txt"].visible = stack.counter->value > 0;
+    stackIcon[chrome::kCountBox].visible = stack.counter->value > 0;
     const std::string count = std::to_string(stack.counter->value);
-    if (stackIcon["txt.stext"].text == count) return;
-    stackIcon["txt.stext"].text = count;
+    if (stackIcon[chrome::kCount].text == count) return;
+    stackIcon[chrome::kCount].text = count;
     if (stackIcon.totalFrames() > 2 && holds(stack.item)) stackIcon.gotoAndPlay(2);
 }
 
@@ -105,10 +105,10 @@ void Inventory::inventrys() {
     }
     if (!game_.description.scroller) return;
     const Scroller scroller = *game_.description.scroller;
-    game_["pannals.Up_Arr"].arm(Event::Down, [this, scroller] {
+    game_[chrome::kStripUp].arm(Event::Down, [this, scroller] {
         if (content().position.y > scroller.upperBound) scroll(-scroller.step);
     });
-    game_["pannals.Down_Arr"].arm(Event::Click, [this, scroller] {
+    game_[chrome::kStripDown].arm(Event::Click, [this, scroller] {
         if (content().position.y < scroller.lowerBound) scroll(scroller.step);
     });
 }
@@ -127,8 +127,8 @@ void Inventory::dimArrows() const {
     const double scrolled = startY_ - content().position.y;
     const bool moreBelow =
         !array.empty() && icon(array.back()).position.y > scrolled + game_.description.scroller->step;
-    game_["pannals.Up_Arr"].alpha = moreBelow ? 1 : kDimmed;
-    game_["pannals.Down_Arr"].alpha = scrolled > 0 ? 1 : kDimmed;
+    game_[chrome::kStripUp].alpha = moreBelow ? 1 : kDimmed;
+    game_[chrome::kStripDown].alpha = scrolled > 0 ? 1 : kDimmed;
 }
 
 void Inventory::disarmIcons() const {

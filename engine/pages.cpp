@@ -4,23 +4,8 @@
 namespace engine {
 
 void Game::showControls(Page page) {
-    static constexpr std::array<std::pair<const char*, unsigned>, 13> kPagesOfControls{{
-        {"play_btn", kPlay},
-        {"loadbtn", kPlay},
-        {"next_btns", kInstructions},
-        {"pannals", kScenes},
-        {"hint", kScenes},
-        {"pause_btn", kScenes},
-        {"scoreboard", kEnd},
-        {"total_txt", kEnd},
-        {"again_btn", kEnd},
-        {"nxt_level", kEnd},
-        {"more_btn", kPlay | kEnd},
-        {"rateBtn", kPlay | kScenes | kEnd},
-        {"hm_btn", kPlay | kScenes | kEnd},
-    }};
-    for (const auto& [name, pages] : kPagesOfControls) (*this)[name].visible = (pages & page) != 0;
-    if (!description.pauses) (*this)["pause_btn"].visible = false;
+    for (const auto& [name, pages] : chrome::kControls) (*this)[name].visible = (pages & page) != 0;
+    if (!description.pauses) (*this)[chrome::kPauseButton].visible = false;
     BtnVisible_Fun();
 }
 
@@ -31,9 +16,9 @@ void Game::showPlayPage() {
     gameStatus = gametimeStart = false;
     timeCnt = 0;
 
-    showControls(kPlay);
-    (*this)["play_btn"].arm(Event::Down, [this] { playNow1(); });
-    Clip& loadbtn = (*this)["loadbtn"];
+    showControls(chrome::kPlay);
+    (*this)[launcher::kPlayButton].arm(Event::Down, [this] { playNow1(); });
+    Clip& loadbtn = (*this)[launcher::kContinueButton];
     loadbtn.gotoAndStop(canContinue ? launcher::kContinueOffered : 1);
     if (canContinue) {
         loadbtn.arm(Event::Click, [this] { loadbtn_fun(); });
@@ -59,18 +44,18 @@ void Game::loadbtn_fun() {
 }
 
 void Game::showInstructions() {
-    showControls(kInstructions);
+    showControls(chrome::kInstructions);
     host_.ButtonClickFun();
 }
 
 void Game::showEndPage() {
-    (*this)["total_txt"].text = std::to_string(score);
+    (*this)[chrome::kScore].text = std::to_string(score);
     resetvaribl();
     record_.clear();
     stopAdBreaks();
     gametimeStart = false;
     cancel(gid);
-    showControls(kEnd);
+    showControls(chrome::kEnd);
     host_.ButtonClickFun();
 }
 
@@ -91,8 +76,8 @@ void Game::resetvaribl() {
 
 /// The overlay only covers the scene: the launcher's ticks and all animations go on.
 void Game::pauseGame(bool paused) {
-    (*this)["pauseBg"].visible = paused;
-    (*this)["pause_btn"].gotoAndStop(paused ? 2 : 1);
+    (*this)[chrome::kPauseCover].visible = paused;
+    (*this)[chrome::kPauseButton].gotoAndStop(paused ? 2 : 1);
 }
 
 }  // namespace engine

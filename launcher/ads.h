@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launcher/hosted_game.h"
+#include "launcher/named_clips.h"
 #include "launcher/named_frames.h"
 #include "launcher/outreach.h"
 
@@ -87,7 +88,7 @@ private:
     void gametimer(HostedGame& game);
     void timerFun(HostedGame& game);
     void setUpAdBreak();
-    Clip* runningAdBreak() const { return find("nMc.ins"); }
+    Clip* runningAdBreak() const { return find(kAdBreak); }
     bool adBreakShowing() const;
     void VideoAdFun();
     void freezeAdBreak();

@@ -6,11 +6,11 @@
 namespace launcher {
 
 void Ads::setUpHintOffer() {
-    wireButton(child("watch_vid.vid_Btn"), [this] {
+    wireButton(child(kHintWatch), [this] {
         myVar.yes_Clicked = true;
         playVideo();
     });
-    wireButton(child("watch_vid.vidNo_Btn"), [this] {
+    wireButton(child(kHintDecline), [this] {
         myVar.no_Clicked = true;
         playVideo();
     });
@@ -23,7 +23,7 @@ void Ads::setUpHintOffer() {
 
 void Ads::hint_Fun() {
     playSound("Button");
-    child("watch_vid").visible = true;
+    child(kHintOffer).visible = true;
     myVar.Hint_clicked = true;
 }
 
@@ -39,7 +39,7 @@ void Ads::playVideo() {
 }
 
 void Ads::closeHintOffer() {
-    child("watch_vid").visible = false;
+    child(kHintOffer).visible = false;
     myVar.Hint_clicked = false;
 }
 

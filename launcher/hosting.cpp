@@ -13,12 +13,12 @@ constexpr int kSlotThatLeavesOnAgain = 6;
 }  // namespace
 
 void Ads::buttonFun(HostedGame& game) {
-    wire(game, "again_btn", Event::Down, tmc == kSlotThatLeavesOnAgain ? &Ads::playNow : &Ads::playNow2);
-    wire(game, "next_btns", Event::Click, &Ads::nxtpage);
-    wire(game["hint"], Event::Click, &Ads::hint_Fun);
-    if (game["loadbtn"].currentFrame() == kContinueOffered)
-        wire(game, "loadbtn", Event::Click, &Ads::loadbtn_fun);
-    if (game.find("nxt_level")) wire(game, "nxt_level", Event::Click, &Ads::nxt_levelbtn_fun);
+    wire(game, kAgainButton, Event::Down, tmc == kSlotThatLeavesOnAgain ? &Ads::playNow : &Ads::playNow2);
+    wire(game, kNextPageButton, Event::Click, &Ads::nxtpage);
+    wire(game[kHintButton], Event::Click, &Ads::hint_Fun);
+    if (game[kContinueButton].currentFrame() == kContinueOffered)
+        wire(game, kContinueButton, Event::Click, &Ads::loadbtn_fun);
+    if (game.find(kNextGameButton)) wire(game, kNextGameButton, Event::Click, &Ads::nxt_levelbtn_fun);
     ButtonClickFun();
 }
 
@@ -28,10 +28,10 @@ void Ads::buttonFun(HostedGame& game) {
 void Ads::ButtonClickFun() {
     HostedGame* game = hostedGame();
     if (!game) return;
-    wire((*game)["rateBtn"], Event::Click, &Ads::rtnpage);
-    wire((*game)["more_btn"], Event::Click, &Ads::morebtn_fun);
-    wire(*game, "hm_btn", Event::Click, &Ads::hmbtn_Fun);
-    if (Clip* next = game->find("nxt_level"); next && !nextSlot()) next->visible = false;
+    wire((*game)[kRateButton], Event::Click, &Ads::rtnpage);
+    wire((*game)[kMoreButton], Event::Click, &Ads::morebtn_fun);
+    wire(*game, kHomeButton, Event::Click, &Ads::hmbtn_Fun);
+    if (Clip* next = game->find(kNextGameButton); next && !nextSlot()) next->visible = false;
 }
 
 void Ads::nxtpage(HostedGame& game) {
@@ -47,7 +47,7 @@ void Ads::nxtpage(HostedGame& game) {
 
 /// Runs after the game's own handler, which has restored `timeCnt` and the scene.
 void Ads::loadbtn_fun(HostedGame& game) {
-    if (game["loadbtn"].currentFrame() != kContinueOffered) return;
+    if (game[kContinueButton].currentFrame() != kContinueOffered) return;
     game.gametimeStart = true;
     startScoreTick(game);
     startCountdown(game);
@@ -55,20 +55,20 @@ void Ads::loadbtn_fun(HostedGame& game) {
 }
 
 void Ads::setUpLeaveDialog() {
-    Clip& dialog = child("HomeMc");
+    Clip& dialog = child(kLeaveDialog);
     dialog.visible = false;
-    wireButton(dialog["hmeYesBtn"], [this] { HomeYesFunc(); });
-    wireButton(dialog["hmeNoBtn"], [this] { HomeNoFunc(); });
+    wireButton(child(kLeaveYes), [this] { HomeYesFunc(); });
+    wireButton(child(kLeaveNo), [this] { HomeNoFunc(); });
 }
 
 void Ads::hmbtn_Fun(HostedGame& game) {
-    child("HomeMc").visible = true;
+    child(kLeaveDialog).visible = true;
     stopTicks(game);
 }
 
 /// The dialog is the launcher's own, so its buttons ask whether a game is still there.
 void Ads::HomeNoFunc() {
-    child("HomeMc").visible = false;
+    child(kLeaveDialog).visible = false;
     HostedGame* game = hostedGame();
     if (!game || !game->gametimeStart) return;
     startScoreTick(*game);
@@ -76,7 +76,7 @@ void Ads::HomeNoFunc() {
 }
 
 void Ads::HomeYesFunc() {
-    child("HomeMc").visible = false;
+    child(kLeaveDialog).visible = false;
     HostedGame* game = hostedGame();
     if (!game) return;
     takeGameDown(*game, /*save=*/true);
@@ -99,8 +99,8 @@ void Ads::nxt_levelbtn_fun(HostedGame& game) {
     takeGameDown(game, /*save=*/false);
     if (!next) return returnToMenu();
     tmc = next;
-    child("red2").gotoAndStop(kLoaderRequest.number);
-    child("red2").gotoAndStop(kLoaderShowing.number);
+    child(kLoader).gotoAndStop(kLoaderRequest.number);
+    child(kLoader).gotoAndStop(kLoaderShowing.number);
 }
 
 /// Both ticks, and all else that the game has running, end with its clip.
@@ -111,14 +111,14 @@ void Ads::takeGameDown(HostedGame& game, bool save) {
     game.remove();
     showBackdrop(false);
     myVar = {};
-    child("watch_vid").visible = false;
-    child("txt").visible = true;
-    child("red2").gotoAndStop(kLoaderIdle.number);
+    child(kHintOffer).visible = false;
+    child(kLoaderText).visible = true;
+    child(kLoader).gotoAndStop(kLoaderIdle.number);
 }
 
 void Ads::returnToMenu() {
     tmc.reset();
-    child("lmc").gotoAndStop(1);
+    child(kMenu).gotoAndStop(1);
 }
 
 }  // namespace launcher

@@ -18,7 +18,7 @@ void Ads::listenToDevice() {
     if (app.cpuArchitecture() == "ARM")
         listening_.push_back(app.activated.listen([&app] { app.keepAwake(); }));
 
-    wireButton(child("popUp.okBtn"), [this, &app] {
+    wireButton(child(kOfflineNoticeOk), [this, &app] {
         saveHostedGame();
         app.quit();
     });
@@ -31,14 +31,14 @@ void Ads::isConnectionOn() {
     }
     // The notice comes and goes by itself; the pointer holds off a moment either way.
     if (hasWifi) {
-        if (std::exchange(child("popUp").visible, false)) stage().pointer().coverChanged();
+        if (std::exchange(child(kOfflineNotice).visible, false)) stage().pointer().coverChanged();
         if (std::exchange(gameInterPause, false) && gametimeStart) outreach_.showSmartBanner();
     } else if (atMenuFrame()) {
         gameInterPause = true;
         after(1000ms, [this] {
             if (!gameInterPause) return;
             device_.sound.stopAll();
-            child("popUp").visible = true;
+            child(kOfflineNotice).visible = true;
             stage().pointer().coverChanged();
         });
     }

@@ -12,32 +12,32 @@ void Ads::showMenuFrame() {
     setUpLoader();
     setUpMenuPages();
 
-    Clip& notice = child("popUp1");
+    Clip& notice = child(kFaultNotice);
     notice.visible = false;
-    notice["okBtn"].arm(display::Event::Click, [&notice] { notice.visible = false; });
+    child(kFaultNoticeOk).arm(display::Event::Click, [&notice] { notice.visible = false; });
 
     outreach_.showSmartBanner();
     isConnectionOn();
 }
 
 void Ads::setUpMenuPages() {
-    Clip& menu = child("lmc");
+    Clip& menu = child(kMenu);
     menu.setScript(1, [this, &menu] {
         startFun(1, 6);
-        wireButton(menu["n1"], [&menu] { menu.nextFrame(); });
+        wireButton(child(kMenuNext), [&menu] { menu.nextFrame(); });
     });
     menu.setScript(2, [this, &menu] {
         startFun(7, 8);
-        wireButton(menu["n2"], [&menu] { menu.prevFrame(); });
+        wireButton(child(kMenuBack), [&menu] { menu.prevFrame(); });
     });
     menu.runScript();
 }
 
 void Ads::startFun(int first, int last) {
-    child("watch_vid").visible = false;
+    child(kHintOffer).visible = false;
     for (int slot = first; slot <= last; ++slot) {
         if (!holdsGame(slot)) continue;
-        child("lmc.m" + std::to_string(slot)).arm(display::Event::Click, [this, slot] { m_load(slot); });
+        child(menuEntry(slot)).arm(display::Event::Click, [this, slot] { m_load(slot); });
     }
 }
 
@@ -52,29 +52,29 @@ void Ads::m_load(int slot) {
     if (tmc) return;
     playSound("Button");
     tmc = slot;
-    child("txt").text = "tmc";
-    child("red2").gotoAndStop(kLoaderShowing.number);
+    child(kLoaderText).text = "tmc";
+    child(kLoader).gotoAndStop(kLoaderShowing.number);
 }
 
 void Ads::setUpLoader() {
-    Clip& loader = child("red2");
+    Clip& loader = child(kLoader);
     loader.setScript(kLoaderRequest.number, [this] { outreach_.VideoAdRequestFun(); });
     loader.setScript(kLoaderDone.number, [this] { LoadCompleteFun(); });
     loader.setScript(kLoaderShowing.number, [this] { runLoadingAnimation(); });
 }
 
 void Ads::runLoadingAnimation() {
-    Clip& loading = child("red2.load_mc");
+    Clip& loading = child(kLoading);
     loading.setScript(kLoadingWaitsForForeground.number, [this, &loading] {
         if (timedeactive) loading.stop();
     });
     loading.setScript(kLoadingShowsAd.number, [this] { outreach_.showPendingInterstitial(); });
-    loading.setScript(kLoadingEnd.number, [this] { child("red2").gotoAndStop(kLoaderDone.number); });
+    loading.setScript(kLoadingEnd.number, [this] { child(kLoader).gotoAndStop(kLoaderDone.number); });
     loading.after(1000ms, [&loading] { loading.gotoAndPlay(2); });
 }
 
 void Ads::resumeLoadingAnimation() {
-    Clip* loading = find("red2.load_mc");
+    Clip* loading = find(kLoading);
     if (loading && loading->currentFrame() >= kLoadingResumes.number) loading->play();
 }
 
@@ -83,7 +83,7 @@ void Ads::LoadCompleteFun() {
     const Host host{stage(), device_.sound, device_.storage, [this] { ButtonClickFun(); }};
     std::unique_ptr<HostedGame> made = nArr[*tmc].create(host);
     HostedGame& game = *made;
-    child("red").add(std::move(made));
+    child(kGameHolder).add(std::move(made));
     currentSWF = &game;
     showBackdrop(true);
     game.gotoAndStop(kPlayPageFrame);
@@ -91,8 +91,8 @@ void Ads::LoadCompleteFun() {
 }
 
 void Ads::showBackdrop(bool hosting) {
-    child("black").gotoAndStop(hosting ? 2 : 1);
-    child("lmc").visible = !hosting;
+    child(kBackdrop).gotoAndStop(hosting ? 2 : 1);
+    child(kMenu).visible = !hosting;
 }
 
 }  // namespace launcher

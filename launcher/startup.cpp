@@ -19,30 +19,30 @@ Ads::Ads(display::Stage& stage, platform::Device device, platform::Services serv
 }
 
 void Ads::startUp() {
-    child("popUp").visible = false;
+    child(kOfflineNotice).visible = false;
     listenToDevice();
     outreach_.VideoAdRequestFun();
 
-    Clip& intro = child("intro");
+    Clip& intro = child(kIntro);
     intro.setScript(kIntroEnd.number, [this] { gotoAndStop(kTitleFrame.number); });
     intro.gotoAndPlay(2);
 }
 
 void Ads::showTitlePage() {
     outreach_.preloadInterstitialAd();
-    wire(child("more_btn"), Event::Click, &Ads::morebtn_fun);
-    wire(child("rateBtn"), Event::Click, &Ads::rtnpage);
-    wire(child("play_btn"), Event::Down, &Ads::playNow1);
-    child("privacy").arm(Event::Down, [this] {
+    wire(child(kMoreButton), Event::Click, &Ads::morebtn_fun);
+    wire(child(kRateButton), Event::Click, &Ads::rtnpage);
+    wire(child(kPlayButton), Event::Down, &Ads::playNow1);
+    child(kPrivacyButton).arm(Event::Down, [this] {
         playSound("Button");
         outreach_.openPrivacyPage();
     });
 }
 
 void Ads::showSecondPage() {
-    wire(child("more_btn"), Event::Click, &Ads::morebtn_fun);
-    wire(child("rateBtn"), Event::Click, &Ads::rtnpage);
-    wire(child("next_btns"), Event::Down, &Ads::nxtpage1);
+    wire(child(kMoreButton), Event::Click, &Ads::morebtn_fun);
+    wire(child(kRateButton), Event::Click, &Ads::rtnpage);
+    wire(child(kNextPageButton), Event::Down, &Ads::nxtpage1);
 }
 
 void Ads::playNow1() {

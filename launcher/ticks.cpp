@@ -36,7 +36,7 @@ void Ads::initAds(HostedGame& game) {
     startCountdown(game);
 }
 
-void Ads::pinDragArea(HostedGame& game) { game["v3"].position.y = kBannerTop; }
+void Ads::pinDragArea(HostedGame& game) { game[kDragBottom].position.y = kBannerTop; }
 
 bool Ads::playIsActive(const HostedGame& game) const {
     return game.gametimeStart && gametimeStart && !timedeactive && !gameInterPause && !myVar.Hint_clicked;
@@ -56,7 +56,7 @@ void Ads::timerFun(HostedGame& game) {
     if (game.currentFrame() >= kFirstSceneFrame) pinDragArea(game);
     if (!playIsActive(game) || game.gameStatus || --game.timeCnt > 0) return;
     initAds(game);
-    child("nMc").gotoAndStop("adv");
+    child(kAdBreakHolder).gotoAndStop(kAdBreakShown);
 }
 
 /// The break's video opens near the end of the break clip and outlasts it, so the break lasts until no
@@ -64,16 +64,16 @@ void Ads::timerFun(HostedGame& game) {
 bool Ads::adBreakShowing() const { return runningAdBreak() || outreach_.videoShowing; }
 
 void Ads::setUpAdBreak() {
-    Clip& holder = child("nMc");
+    Clip& holder = child(kAdBreakHolder);
     // The break comes and goes by itself; the pointer holds off a moment either way.
-    holder.setScript("adv", [this, &holder] {
+    holder.setScript(kAdBreakShown, [this, &holder] {
         stage().pointer().coverChanged();
         Clip& clip = *runningAdBreak();
         clip.setScript(kBreakShowsVideo.number, [this] { VideoAdFun(); });
-        clip.setScript(kBreakEnd.number, [&holder] { holder.gotoAndStop("ends"); });
+        clip.setScript(kBreakEnd.number, [&holder] { holder.gotoAndStop(kAdBreakOver); });
         clip.play();
     });
-    holder.setScript("ends", [this] {
+    holder.setScript(kAdBreakOver, [this] {
         stage().pointer().coverChanged();
         outreach_.showSmartBanner();
     });

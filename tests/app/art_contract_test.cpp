@@ -1,6 +1,7 @@
 // Every scene, frame and child that code names exists in the baked art, so that a renamed clip or a
 // redrawn animation fails here and not in play.
 #include "tests/support/art_contract.h"
+#include "launcher/named_clips.h"
 #include "launcher/named_frames.h"
 #include "tests/support/play_test.h"
 
@@ -34,9 +35,18 @@ TEST(ArtContract, HoldsWhatAPuzzleLooksUpByItselfToTheArt) {
                                      testing::HasSubstr("has no child 'no_such_clip' on frame 2")));
 }
 
-TEST(ArtContract, LauncherNamesOnlyFramesThatItsClipsHave) {
+TEST(ArtContract, LauncherNamesOnlyClipsAndFramesThatItsArtHas) {
     ArtContract contract(bakedArt());
     const auto timeline = bakedArt().scene("launcher/launcher");
+    for (const std::string path : launcher::kLauncherClips)
+        contract.checkChild({timeline.get()}, path, "the launcher", /*anyFrame=*/true);
+    for (int slot = 1; slot < static_cast<int>(app::games().size()); ++slot)
+        contract.checkChild({timeline.get()}, launcher::menuEntry(slot), "the launcher", /*anyFrame=*/true);
+    if (const auto holder =
+            contract.checkChild({timeline.get()}, launcher::kAdBreakHolder, "the launcher", true)) {
+        for (const char* label : {launcher::kAdBreakShown, launcher::kAdBreakOver})
+            contract.checkFrame(*holder->symbol, label, "'" + std::string(launcher::kAdBreakHolder) + "'");
+    }
     for (const launcher::NamedFrame& named : launcher::kNamedFrames) {
         const std::string path = named.clip;
         const auto clip =

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/chrome.h"
+
 using display::Frame;
 using display::Symbol;
 
@@ -99,6 +101,7 @@ void ArtContract::checkGame(const engine::Description& description, const Symbol
     timeline_ = &timeline;
     const engine::Handling& handling = description.handling;
     const Place game{&timeline, 1};
+    checkChrome(description, game);
 
     std::map<std::string, Place> scenes;
     for (const engine::Scene& scene : description.scenes) {
@@ -155,6 +158,28 @@ void ArtContract::checkGame(const engine::Description& description, const Symbol
         if (found && clip.label) checkFrame(*found->symbol, clip.label, where + "." + clip.path);
     }
     timeline_ = nullptr;
+}
+
+void ArtContract::checkChrome(const engine::Description& description, Place game) {
+    namespace chrome = engine::chrome;
+    std::vector<std::string> names{chrome::kPauseCover};
+    if (description.scroller) names.insert(names.end(), {chrome::kStripUp, chrome::kStripDown});
+    for (const chrome::Control& control : chrome::kControls) names.emplace_back(control.clip);
+    names.insert(names.end(), launcher::kGameControls.begin(), launcher::kGameControls.end());
+    for (const chrome::Arrow& arrow : chrome::kArrows) names.emplace_back(arrow.clip);
+    names.insert(names.end(), chrome::kDragBounds.begin(), chrome::kDragBounds.end());
+    for (const std::string& name : names) checkChild(game, name, "the game", /*anyFrame=*/true);
+
+    if (const auto copy = checkChild(game, chrome::kDragCopy, "the game", /*anyFrame=*/true))
+        checkFrame(*copy->symbol, description.total, "the drag copy");
+    const auto strip = checkChild(game, chrome::kStrip, "the game", /*anyFrame=*/true);
+    if (!strip) return;
+    for (int item = 1; item <= description.total; ++item) {
+        const auto icon = checkChild(*strip, chrome::icon(item), "the strip", /*anyFrame=*/true);
+        const bool stacked = std::ranges::any_of(
+            description.stacks, [item](const engine::Stack& stack) { return stack.item == item; });
+        if (icon && stacked) checkChild(*icon, chrome::kCount, "the strip's " + chrome::icon(item), true);
+    }
 }
 
 void ArtContract::checkRule(const engine::DropRule& rule, const engine::Handling& handling,

@@ -34,6 +34,8 @@ public:
 private:
     const display::Symbol& resolved(const display::Symbol& symbol);
     std::optional<Place> child(Place from, std::string_view name, bool anyFrame);
+    /// What the engine finds by name in every game's timeline.
+    void checkChrome(const engine::Description& description, Place game);
     void checkRule(const engine::DropRule& rule, const engine::Handling& handling, std::optional<Place> panel,
                    const std::map<std::string, Place>& scenes);
 
