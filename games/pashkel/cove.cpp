@@ -3,6 +3,12 @@
 #include "games/pashkel/spots.h"
 
 namespace pashkel {
+namespace {
+
+/// The number lock's close-up, which shows only while the lock is the open spot.
+constexpr std::array<SceneClip, 2> kCloseUp{{{"f3", "Clip4.mv12.view"}, {"f3", "Clip4.mv12.dd"}}};
+
+}  // namespace
 
 void Quarn5::addCove() {
     const Opening wheelOpens = opening(s.wheel_hitted, {s.wheelclue_hitted, s.CompleteArr[WheelLock]});
@@ -16,6 +22,7 @@ void Quarn5::addCove() {
              .content = room,
              .spots = {spot(NumberLock, "Clip4", numberLock()), spot(ShellNiche, "Clip4", shellNiche()),
                        spot(WheelLock, "Clip4", wheelLock)}});
+    description.sceneClips.insert(description.sceneClips.end(), kCloseUp.begin(), kCloseUp.end());
 }
 
 Content Quarn5::numberLock() {
@@ -28,9 +35,10 @@ Content Quarn5::numberLock() {
 }
 
 /// The finished number lock rests on its close-up's frame, where the close-up would hide the whole cove.
+/// The other rooms have no such clips.
 void Quarn5::hideIdleCloseUp() const {
-    for (const char* part : {"Clip4.mv12.view", "Clip4.mv12.dd"}) {
-        if (Clip* clip = scene().find(part)) clip->visible = s.TopCount.value == NumberLock;
+    for (const SceneClip& part : kCloseUp) {
+        if (Clip* clip = scene().find(part.path)) clip->visible = s.TopCount.value == NumberLock;
     }
 }
 

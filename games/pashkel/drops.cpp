@@ -43,10 +43,12 @@ std::vector<Slot> Quarn5::shellSlots() const {
 void Quarn5::describeDrops() {
     // The wheel turns first, and starts its socket when it has done. The pause ends on the wheel that
     // took the drop, not on whatever bears its name by then.
+    static constexpr SceneClip kWheel{"main", "Clip1.mv1.dd", "a2"};
+    description.sceneClips.push_back(kWheel);
     const auto turnWheel = [this](Clip& socket) {
         DisabledFunc(socket);
-        socket.after(kPause, [wheel = display::ClipRef(&socket["dd"])] {
-            if (wheel) wheel->gotoAndPlay("a2");
+        socket.after(kPause, [wheel = display::ClipRef(&scene()[kWheel.path])] {
+            if (wheel) wheel->gotoAndPlay(kWheel.label);
         });
     };
 

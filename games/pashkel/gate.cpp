@@ -40,8 +40,12 @@ Spot Quarn5::starShrine() {
         {.clip = "object17", .item = Piece2, .taken = s.obj17Num, .also = [this] { finishShrineIfSpent(); }});
 
     // In the room its chimes swing and come to rest.
+    constexpr int kChimes = 2;
     Spot star = spot(StarShrine, "Clip2",
-                     framing(shrine, "end").run([](Game&, Clip& clip) { clip.gotoAndPlay(2); }).at("still"));
+                     framing(shrine, "end")
+                         .run([](Game&, Clip& clip) { clip.gotoAndPlay(kChimes); })
+                         .passing(kChimes)
+                         .at("still"));
     star.opensAt = "end";
     return star;
 }

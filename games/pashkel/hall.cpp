@@ -42,10 +42,10 @@ Spot Quarn5::tabletLock() {
     const Condition emptied = allOf({s.obj9Num, s.obj10Num});
     const Condition offersDiamonds = allOf({s.numclue_hitted, unless(emptied)});
     Content lock;
-    lock.at(InRoom).show(shutterOpenIf(s.numclue_hitted)).skipIf(offersDiamonds, "a4");
+    lock.at(InRoom).show(shutterOpenIf(s.numclue_hitted)).looksUp(shutter()).skipIf(offersDiamonds, "a4");
     lock.at(Raised).skipIf(s.numclue_hitted, "a3");
     lock.dials(tiles({5, 2, 4}, opening(s.num_hitted, s.numclue_hitted, Tablet)));
-    lock.at("a3").releasesInput().run(startShutter).skipIf(offersDiamonds, "a4");
+    lock.at("a3").releasesInput().run(startShutter).looksUp(shutter()).skipIf(offersDiamonds, "a4");
     lock.at("a4").run(releaseZoom);
     lock.reward(object(VioletDiamond, s.obj9Num)).reward(object(GreenDiamond, s.obj10Num));
 
@@ -66,6 +66,7 @@ Content Quarn5::moonDisc() {
     track.skipIf(s.puzzle_hitted, "a3").run([this](Game& game, Clip& dd) {
         dd.attach<MoonTrack>(game, dd, Opening{.sets = s.puzzle_hitted, .after = kPause, .plays = "a2"});
     });
+    track.looksUp(MoonTrack::parts());
     track.animation("a2", "a3").reward({.clip = "object23", .item = Key, .taken = s.obj23Num, .also = [this] {
                                             s.CompleteArr[MoonDisc].set();
                                         }});

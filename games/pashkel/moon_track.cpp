@@ -20,6 +20,35 @@ constexpr Time kTiltTime = 300ms;
 /// How long a press lights a gate that no moon is on its way to.
 constexpr Time kReadyTime = 400ms;
 
+// The puzzle's parts, with the frames that it sends them to.
+constexpr const char* kToken = "fnum";  ///< Its frame is the moon's number. Each branch has one of its own.
+constexpr const char* kTokenMiddle = "dd";
+constexpr const char* kJaws = "mc";  ///< They let the moon go, from kOpenJaws; at kLaunched it is gone.
+constexpr int kOpenJaws = 2;
+constexpr const char* kLaunched = "launched";
+constexpr const char* kRam = "w1";   ///< Carries the moon along the right leg.
+constexpr const char* kLift = "w2";  ///< And up the up leg.
+constexpr std::array kWinders{kRam, kLift};
+constexpr int kWinderHome = 1;
+constexpr const char* kWindBack = "end";
+constexpr const char* kWoundBack = "back";
+constexpr const char* kStartButton = "srtBtn";
+constexpr const char* kDropButton = "hitBtn";
+constexpr const char* kRefusal = "refused";
+constexpr const char* kReceptacle = "clp";
+// Those of a branch, by its number.
+/// Its bar swings open from kGateOpens, lets the moon in at kGateOpen and swings back from kGateCloses.
+constexpr const char* kGate = "a";
+constexpr const char* kGateOpens = "a2";
+constexpr const char* kGateOpen = "a3";
+constexpr const char* kGateCloses = "a4";
+constexpr const char* kGateBar = "hit";
+constexpr const char* kGateButton = "but";
+constexpr const char* kGateLight = "lit";
+constexpr const char* kNextMark = "next";
+constexpr const char* kBend = "c";  ///< Where the moon tilts, if the branch slopes.
+constexpr const char* kFoot = "d";  ///< The foot of a sloping branch.
+
 }  // namespace
 
 struct MoonTrack::Stretch {
@@ -30,11 +59,48 @@ struct MoonTrack::Stretch {
     Leg next;
 };
 
+const std::array<MoonTrack::Stretch, 5>& MoonTrack::track() {
+    static constexpr std::array<Stretch, 5> kTrack{{
+        {Leg::Up, {0, -12.5}, "uMc.dd", kLift, Leg::Fourth},
+        {Leg::Down, {0, 12.5}, "dMc.dd", nullptr, Leg::Right},
+        {Leg::Right, {6.5, 0}, "rMc.dd", kRam, Leg::Up},
+        {Leg::Fourth, {12, 0}, "lMc.dd", nullptr, Leg::Final},
+        {Leg::Final, {0, 12.5}, "fMc.dd", nullptr, Leg::None},
+    }};
+    return kTrack;
+}
+
+const std::vector<LookedUp>& MoonTrack::parts() {
+    static const std::vector<LookedUp> parts = [] {
+        std::vector<Frame> moons;
+        for (int moon = 1; moon <= MoonWheel::kMoons; ++moon) moons.emplace_back(moon);
+        std::vector<LookedUp> all = MoonWheel::parts();
+        all.push_back({.path = kToken, .frames = moons});
+        all.push_back({.path = std::string(kToken) + "." + kTokenMiddle});
+        all.push_back({.path = kJaws, .frames = {kOpenJaws, kLaunched}});
+        for (const char* winder : kWinders)
+            all.push_back({.path = winder, .frames = {kWinderHome, kWindBack, kWoundBack}});
+        for (const Stretch& stretch : track()) all.push_back({.path = stretch.marker});
+        for (const char* part : {kStartButton, kDropButton, kRefusal}) all.push_back({.path = part});
+        for (std::string& receptacle : numbered(kReceptacle, MoonWheel::kMoons))
+            all.push_back({.path = std::move(receptacle)});
+        for (const auto& [branch, way] : kBranches) {
+            all.push_back({.path = partName(kToken, branch), .frames = moons});
+            all.push_back({.path = partName(kGate, branch), .frames = {kGateOpens, kGateOpen, kGateCloses}});
+            for (const char* part : {kGateBar, kGateButton, kGateLight, kNextMark, kBend})
+                all.push_back({.path = partName(part, branch)});
+            if (way.slope != 0) all.push_back({.path = partName(kFoot, branch)});
+        }
+        return all;
+    }();
+    return parts;
+}
+
 MoonTrack::MoonTrack(Game& game, Clip& puzzle, Opening solved)
-    : game_(game), puzzle_(puzzle), solved_(std::move(solved)), fnum(puzzle["fnum"]), home_(fnum.position) {
-    for (int moon = 1; moon <= MoonWheel::kMoons; ++moon) part("clp", moon).alpha = kEmptyAlpha;
+    : game_(game), puzzle_(puzzle), solved_(std::move(solved)), fnum(puzzle[kToken]), home_(fnum.position) {
+    for (int moon = 1; moon <= MoonWheel::kMoons; ++moon) part(kReceptacle, moon).alpha = kEmptyAlpha;
     for (const auto& [branch, _] : kBranches) {
-        branchHomes_[branch] = part("fnum", branch).position;
+        branchHomes_[branch] = part(kToken, branch).position;
         markNext(branch);
     }
     bindMachinery();
@@ -42,27 +108,30 @@ MoonTrack::MoonTrack(Game& game, Clip& puzzle, Opening solved)
 }
 
 void MoonTrack::bindMachinery() {
-    Content().passing("launched").run([this] { tweenEnd(); }).bind(game_, puzzle_["mc"]);
-    for (const char* winder : {"w1", "w2"}) {
+    Content().passing(kLaunched).run([this] { tweenEnd(); }).bind(game_, puzzle_[kJaws]);
+    for (const char* winder : kWinders) {
         Content()
-            .passing("back")
-            .run([](Game&, Clip& clip) { clip.gotoAndStop(1); })
+            .passing(kWoundBack)
+            .run([](Game&, Clip& clip) { clip.gotoAndStop(kWinderHome); })
             .bind(game_, puzzle_[winder]);
     }
     for (const auto& [branch, _] : kBranches) {
-        Content().at("a3").run([this, number = branch] { shiftFun(number); }).bind(game_, part("a", branch));
+        Content()
+            .at(kGateOpen)
+            .run([this, number = branch] { shiftFun(number); })
+            .bind(game_, part(kGate, branch));
     }
 }
 
 /// The timed buttons act at the press: by the release the moment might have passed.
 void MoonTrack::armButtons() {
-    puzzle_["srtBtn"].arm(Event::Click, [this] {
-        puzzle_["srtBtn"].disarm();
+    puzzle_[kStartButton].arm(Event::Click, [this] {
+        puzzle_[kStartButton].disarm();
         wheel_.init();
     });
-    puzzle_["hitBtn"].arm(Event::Down, [this] { hitBtn_Fun(); });
+    puzzle_[kDropButton].arm(Event::Down, [this] { hitBtn_Fun(); });
     for (const auto& [branch, _] : kBranches) {
-        part("but", branch).arm(Event::Down, [this, number = branch] { click_fun(number); });
+        part(kGateButton, branch).arm(Event::Down, [this, number = branch] { click_fun(number); });
     }
 }
 
@@ -73,7 +142,7 @@ void MoonTrack::hitBtn_Fun() {
     fnum.gotoAndStop(frameNum);
     fnum.position = home_;
     fnum.visible = true;
-    puzzle_["mc"].gotoAndPlay(2);
+    puzzle_[kJaws].gotoAndPlay(kOpenJaws);
 }
 
 void MoonTrack::tweenEnd() {
@@ -82,18 +151,11 @@ void MoonTrack::tweenEnd() {
     running_ = puzzle_.everyFrame([this] { entFun(); });
 }
 
-/// A leg that comes later in this list than the one that has just ended makes its first step at once.
+/// A leg that comes later in the track than the one that has just ended makes its first step at once.
 void MoonTrack::entFun() {
-    static constexpr std::array<Stretch, 5> kTrack{{
-        {Leg::Up, {0, -12.5}, "uMc.dd", "w2", Leg::Fourth},
-        {Leg::Down, {0, 12.5}, "dMc.dd", nullptr, Leg::Right},
-        {Leg::Right, {6.5, 0}, "rMc.dd", "w1", Leg::Up},
-        {Leg::Fourth, {12, 0}, "lMc.dd", nullptr, Leg::Final},
-        {Leg::Final, {0, 12.5}, "fMc.dd", nullptr, Leg::None},
-    }};
-    for (const Stretch& stretch : kTrack) {
+    for (const Stretch& stretch : track()) {
         if (leg_ != stretch.leg) continue;
-        if (display::boxesOverlap(fnum["dd"], puzzle_[stretch.marker])) {
+        if (display::boxesOverlap(fnum[kTokenMiddle], puzzle_[stretch.marker])) {
             endLeg(stretch);
         } else {
             fnum.position = fnum.position + stretch.step;
@@ -107,7 +169,7 @@ void MoonTrack::entFun() {
 
 void MoonTrack::endLeg(const Stretch& stretch) {
     leg_ = stretch.next;
-    if (stretch.winder) puzzle_[stretch.winder].gotoAndPlay("end");
+    if (stretch.winder) puzzle_[stretch.winder].gotoAndPlay(kWindBack);
     if (stretch.leg == Leg::Down) wheel_.init();
     if (stretch.leg == Leg::Final) endRun();
 }
@@ -129,14 +191,14 @@ void MoonTrack::click_fun(int branch) {
 
 void MoonTrack::ready(int branch) {
     unready(branch);
-    part("lit", branch).visible = true;
+    part(kGateLight, branch).visible = true;
     if (onItsWay(branch)) {
         ready_[branch] = display::Timer::None;  // Lit until the moon comes to it, or the run ends.
         return;
     }
     ready_[branch] = puzzle_.after(kReadyTime, [this, branch] {
         ready_.erase(branch);
-        part("lit", branch).visible = false;
+        part(kGateLight, branch).visible = false;
     });
 }
 
@@ -144,7 +206,7 @@ void MoonTrack::ready(int branch) {
 bool MoonTrack::onItsWay(int branch) const {
     if (frameNum == 0 || leg_ > Leg::Fourth) return false;
     return leg_ < Leg::Fourth ||
-           display::bounds(fnum["dd"]).x <= display::bounds(part("hit", branch)).right();
+           display::bounds(fnum[kTokenMiddle]).x <= display::bounds(part(kGateBar, branch)).right();
 }
 
 void MoonTrack::unready(int branch) {
@@ -152,12 +214,13 @@ void MoonTrack::unready(int branch) {
     if (lit == ready_.end()) return;
     puzzle_.cancel(lit->second);
     ready_.erase(lit);
-    part("lit", branch).visible = false;
+    part(kGateLight, branch).visible = false;
 }
 
 /// The moon's middle is over the gate's bar.
 bool MoonTrack::atGate(int branch) const {
-    return frameNum != 0 && leg_ == Leg::Fourth && display::boxesOverlap(fnum["dd"], part("hit", branch));
+    return frameNum != 0 && leg_ == Leg::Fourth &&
+           display::boxesOverlap(fnum[kTokenMiddle], part(kGateBar, branch));
 }
 
 void MoonTrack::turnOff(int branch) {
@@ -166,26 +229,26 @@ void MoonTrack::turnOff(int branch) {
     fnum.visible = false;
     fnum.position = home_;
 
-    Clip& token = part("fnum", branch);
+    Clip& token = part(kToken, branch);
     token.gotoAndStop(frameNum);
     token.position = branchHomes_[branch];
     token.visible = true;
     game_.DisabledFunc(puzzle_);
-    part("a", branch).gotoAndPlay("a2");
+    part(kGate, branch).gotoAndPlay(kGateOpens);
 }
 
-void MoonTrack::shiftFun(int branch) { slide(branch, part("c", branch), &MoonTrack::tweenrotateFun); }
+void MoonTrack::shiftFun(int branch) { slide(branch, part(kBend, branch), &MoonTrack::tweenrotateFun); }
 
 void MoonTrack::tweenrotateFun(int branch) {
     const double slope = kBranches.at(branch).slope;
     if (slope != 0) return tilt(branch, slope, kTiltTime, &MoonTrack::tweenslopeFun);
-    part("a", branch).gotoAndPlay("a4");
+    part(kGate, branch).gotoAndPlay(kGateCloses);
     HitCheckFun(branch);
 }
 
 void MoonTrack::tweenslopeFun(int branch) {
-    part("a", branch).gotoAndPlay("a4");
-    slide(branch, part("d", branch), &MoonTrack::tweenMoveFun);
+    part(kGate, branch).gotoAndPlay(kGateCloses);
+    slide(branch, part(kFoot, branch), &MoonTrack::tweenMoveFun);
 }
 
 void MoonTrack::tweenMoveFun(int branch) { tilt(branch, 0, kSlideTime, &MoonTrack::HitCheckFun); }
@@ -194,8 +257,8 @@ void MoonTrack::tweenMoveFun(int branch) { tilt(branch, 0, kSlideTime, &MoonTrac
 void MoonTrack::HitCheckFun(int branch) {
     const int target = nextPlace(branch);
     if (target == frameNum) filled_.insert(target);
-    if (filled_.contains(kBranches.at(branch).second)) part("but", branch).disarm();
-    slide(branch, part("clp", target), &MoonTrack::FinalFun);
+    if (filled_.contains(kBranches.at(branch).second)) part(kGateButton, branch).disarm();
+    slide(branch, part(kReceptacle, target), &MoonTrack::FinalFun);
 }
 
 int MoonTrack::nextPlace(int branch) const {
@@ -205,21 +268,21 @@ int MoonTrack::nextPlace(int branch) const {
 
 void MoonTrack::markNext(int branch) {
     const int place = nextPlace(branch);
-    showPick(part("next", branch), filled_.contains(place) ? nullptr : &part("clp", place));
+    showPick(part(kNextMark, branch), filled_.contains(place) ? nullptr : &part(kReceptacle, place));
 }
 
 void MoonTrack::FinalFun(int branch) {
-    part("fnum", branch).visible = false;
+    part(kToken, branch).visible = false;
     // A moon that is not its receptacle's own is thrown out, with a mark there.
     if (filled_.contains(frameNum)) {
-        part("clp", frameNum).alpha = 1;
+        part(kReceptacle, frameNum).alpha = 1;
     } else {
-        showRefusal(puzzle_["refused"], part("clp", nextPlace(branch)).position, refusal_);
+        showRefusal(puzzle_[kRefusal], part(kReceptacle, nextPlace(branch)).position, refusal_);
     }
     markNext(branch);
     endRun();
     // The branch may have cut a leg short, with its winder half way or the wheel not yet started again.
-    for (const char* winder : {"w1", "w2"}) puzzle_[winder].gotoAndStop(1);
+    for (const char* winder : kWinders) puzzle_[winder].gotoAndStop(kWinderHome);
     wheel_.init();
     game_.EnabledFunc(puzzle_);
     successFun();
@@ -228,13 +291,13 @@ void MoonTrack::FinalFun(int branch) {
 void MoonTrack::successFun() {
     if (filled_.size() < MoonWheel::kMoons) return;
     wheel_.stop();
-    puzzle_["hitBtn"].disarm();
-    puzzle_["srtBtn"].disarm();
+    puzzle_[kDropButton].disarm();
+    puzzle_[kStartButton].disarm();
     solved_.start(game_, puzzle_);
 }
 
 void MoonTrack::slide(int branch, const Clip& to, Sequel then) {
-    part("fnum", branch)
+    part(kToken, branch)
         .tween({.duration = kSlideTime,
                 .to = to.position,
                 .ease = Ease::SineIn,
@@ -242,7 +305,7 @@ void MoonTrack::slide(int branch, const Clip& to, Sequel then) {
 }
 
 void MoonTrack::tilt(int branch, double degrees, Time duration, Sequel then) {
-    part("fnum", branch)
+    part(kToken, branch)
         .tween({.duration = duration,
                 .rotation = degrees,
                 .ease = Ease::SineIn,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/locks.h"
 #include "games/pashkel/moon_wheel.h"
 
@@ -12,12 +14,20 @@ class MoonTrack {
 public:
     MoonTrack(Game& game, Clip& puzzle, Opening solved);
 
+    /// What it looks up in the puzzle's clip, and the frames that it sends those parts to.
+    static const std::vector<LookedUp>& parts();
+
 private:
     enum class Leg { None, Down, Right, Up, Fourth, Final };
     struct Stretch;
     using Sequel = void (MoonTrack::*)(int branch);
 
-    Clip& part(const std::string& name, int number) const { return puzzle_[name + std::to_string(number)]; }
+    /// The legs in the order in which they are tried each frame.
+    static const std::array<Stretch, 5>& track();
+
+    /// The parts of a branch, and the receptacles, end in its number.
+    static std::string partName(const std::string& name, int number) { return name + std::to_string(number); }
+    Clip& part(const std::string& name, int number) const { return puzzle_[partName(name, number)]; }
     void bindMachinery();
     void armButtons();
 

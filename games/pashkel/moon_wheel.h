@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/basics.h"
+#include "engine/content.h"
 
 namespace pashkel {
 
@@ -19,6 +19,9 @@ public:
 
     explicit MoonWheel(Clip& puzzle) : puzzle_(puzzle) {}
 
+    /// What it looks up in the puzzle's clip.
+    static std::vector<LookedUp> parts();
+
     /// Starts it, unless it is turning.
     void init();
     void stop() { puzzle_.cancel(turning_); }
@@ -32,8 +35,10 @@ public:
     void endRefilling() { refilling_ = false; }
 
 private:
-    Clip& moon(int number) const { return puzzle_["mclip.moon" + std::to_string(number)]; }
-    Clip& slot(int number) const { return puzzle_["mclip.hit" + std::to_string(number)]; }
+    Clip& moon(int number) const { return puzzle_[moonPath(number)]; }
+    Clip& slot(int number) const { return puzzle_[slotPath(number)]; }
+    static std::string moonPath(int number);
+    static std::string slotPath(int number);
     /// The first of the moons on the wheel that touches the zone.
     std::optional<int> moonIn(const Clip& zone) const;
     void rotate();

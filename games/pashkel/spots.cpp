@@ -5,12 +5,20 @@
 namespace pashkel {
 namespace {
 
-Content spotLockAround(Flag& solved, const Content::Step& arm, const Frame& opensFrom) {
-    Content lock;
-    lock.at(InRoom).show(shutterOpenIf(solved)).skipIf(solved, "a4");
-    lock.at(Raised).skipIf(solved, "a4").run(arm);
-    lock.passing(opensFrom).run(startShutter);
-    return lock.animation(opensFrom, "a4").run(releaseZoom);
+constexpr const char* kShutter = "shutter";
+constexpr const char* kShutterOpen = "open";
+
+void arm(Content& content, const DialLock& lock) { content.dials(lock); }
+void arm(Content& content, const OrderLock& lock) { content.order(lock); }
+
+template <class Lock>
+Content spotLockAround(Flag& solved, const Lock& lock) {
+    const Frame& opensFrom = lock.opening.plays;
+    Content content;
+    content.at(InRoom).show(shutterOpenIf(solved)).looksUp(shutter()).skipIf(solved, "a4");
+    arm(content.at(Raised).skipIf(solved, "a4"), lock);
+    content.passing(opensFrom).run(startShutter).looksUp(shutter());
+    return content.animation(opensFrom, "a4").run(releaseZoom);
 }
 
 }  // namespace
@@ -29,21 +37,22 @@ OrderLock orderLock(int buttons, std::vector<int> sequence, Opening opening) {
             .heldDown = true};
 }
 
-Content spotLock(Flag& solved, const DialLock& lock) {
-    return spotLockAround(solved, std::bind_front(&DialLock::arm, lock), lock.opening.plays);
-}
+Content spotLock(Flag& solved, const DialLock& lock) { return spotLockAround(solved, lock); }
 
-Content spotLock(Flag& solved, const OrderLock& lock) {
-    return spotLockAround(solved, std::bind_front(&OrderLock::arm, lock), lock.opening.plays);
+Content spotLock(Flag& solved, const OrderLock& lock) { return spotLockAround(solved, lock); }
+
+const std::vector<LookedUp>& shutter() {
+    static const std::vector<LookedUp> parts{{.path = kShutter, .frames = {kShutterOpen}}};
+    return parts;
 }
 
 Content::Step shutterOpenIf(const Flag& solved) {
     return [&solved](Game&, Clip& lock) {
-        if (solved) lock["shutter"].gotoAndStop("open");
+        if (solved) lock[kShutter].gotoAndStop(kShutterOpen);
     };
 }
 
-void startShutter(Game& /*game*/, Clip& lock) { lock["shutter"].play(); }
+void startShutter(Game& /*game*/, Clip& lock) { lock[kShutter].play(); }
 
 Content innerLock(Flag& solved, const DialLock& lock) { return Content().dialLock(solved, lock, "a4"); }
 

@@ -23,7 +23,8 @@ Content spotLock(Flag& solved, const DialLock& lock);
 Content spotLock(Flag& solved, const OrderLock& lock);
 
 /// The `shutter` is a spot lock's front as the room shows it. It has a timeline of its own, since it
-/// goes on opening after the close-up has gone.
+/// goes on opening after the close-up has gone. A frame whose steps show or start it looks up `shutter()`.
+const std::vector<LookedUp>& shutter();
 Content::Step shutterOpenIf(const Flag& solved);
 void startShutter(Game& game, Clip& lock);
 
