@@ -7,7 +7,10 @@ namespace {
 
 constexpr std::array kSlotClips{"dd", "ee", "ff", "gg", "hh"};
 constexpr int kSlots = kSlotClips.size();
-constexpr int kSlotFilled = 10;  ///< A slot clip's last frame.
+constexpr const char* kOpens = "a6";
+constexpr const char* kOpen = "a7";
+constexpr const char* kSlotSinks = "a2";  ///< Where a slot clip's shell starts to sink in.
+constexpr int kSlotFilled = 10;           ///< A slot clip's last frame.
 
 struct Chest {
     std::string clip;
@@ -27,21 +30,23 @@ bool isLast(int slot) { return slot == kSlots - 1; }
 void fill(Game& game, Clip& chest, int slot) {
     Clip& place = chest[kSlotClips[slot]];
     const Action moveOn = [&chest, slot] {
-        isLast(slot) ? chest.gotoAndPlay("a6") : chest.gotoAndStop(waitingFor(slot + 1));
+        isLast(slot) ? chest.gotoAndPlay(kOpens) : chest.gotoAndStop(waitingFor(slot + 1));
     };
-    Content().animation("a2", kSlotFilled).run(moveOn).bind(game, place);
+    Content().animation(kSlotSinks, kSlotFilled).run(moveOn).bind(game, place);
     // The chest holds input from the last shell until it has opened.
     if (isLast(slot)) game.DisabledFunc(chest);
-    place.after(kDropWait, [&place] { place.gotoAndPlay("a2"); });
+    place.after(kDropWait, [&place] { place.gotoAndPlay(kSlotSinks); });
 }
 
 /// The chest's content. Its rules are in the drop table.
 Content describe(const Chest& chest) {
     Content content;
     for (int slot = 0; slot < kSlots; ++slot) {
-        content.at(waitingFor(slot)).skipIf(*chest.filled[slot], isLast(slot) ? "a7" : waitingFor(slot + 1));
+        content.at(waitingFor(slot))
+            .skipIf(*chest.filled[slot], isLast(slot) ? kOpen : waitingFor(slot + 1))
+            .looksUp({{.path = kSlotClips[slot], .frames = {kSlotSinks, kSlotFilled}}});
     }
-    return content.animation("a6", "a7").followedBy(offering("a7", object(chest.key, chest.keyTaken)));
+    return content.animation(kOpens, kOpen).followedBy(offering(kOpen, object(chest.key, chest.keyTaken)));
 }
 
 Chest chestOf(ChestColour colour, MyVar1& s) {

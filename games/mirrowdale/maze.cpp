@@ -13,6 +13,28 @@ constexpr std::array<Point, 4> kSteps{{{0, -5}, {5, 0}, {0, 5}, {-5, 0}}};
 constexpr int kMarkerLit = 2;
 constexpr double kDimmed = 0.45;
 
+// The board's parts.
+constexpr const char* kMarker = "mc";
+constexpr const char* kMarkerShape = "hit";  ///< The marker's, which meets the walls.
+constexpr const char* kDirection = "a_mc";   ///< One frame for each of the steps.
+constexpr const char* kMove = "btn";
+constexpr const char* kSkip = "skipBtn";
+constexpr const char* kWalls = "lineway.hit";
+constexpr const char* kWayOut = "lineway.lasts";
+constexpr const char* kGate = "maz";
+constexpr const char* kGateOpens = "a2";
+
+/// The room's hotspot, which holds the maze door and the key door's mirror.
+const std::string kMazeHotspot = "mv26";
+/// The maze door's own way through, once it has opened.
+constexpr const char* kThroughDoor = "door";
+
+/// The same parts, as paths from the clip that holds `clip`.
+std::vector<LookedUp> inside(const std::string& clip, std::vector<LookedUp> parts) {
+    for (LookedUp& part : parts) part.path = clip + "." + part.path;
+    return parts;
+}
+
 }  // namespace
 
 /// One visit to the maze. The marker moves while `btn` is held; after any release, the direction
@@ -20,11 +42,26 @@ constexpr double kDimmed = 0.45;
 class Maze {
 public:
     Maze(Game& game, Clip& board, Flag& done) : game_(game), board_(board), done_(done) {
-        board["mc"].gotoAndStop(kMarkerLit);
-        board["a_mc"].arm(Event::Click, [this] { rotfun(); });
-        board["btn"].arm(Event::Down, [this] { mcfun(); });
-        board["skipBtn"].arm(Event::Click, [this] { finish(); });
+        board[kMarker].gotoAndStop(kMarkerLit);
+        board[kDirection].arm(Event::Click, [this] { rotfun(); });
+        board[kMove].arm(Event::Down, [this] { mcfun(); });
+        board[kSkip].arm(Event::Click, [this] { finish(); });
         board.on(Event::Up, [this] { mcfunr(); });
+    }
+
+    /// What it looks up in the board, and the frames that it sends those parts to.
+    static const std::vector<LookedUp>& parts() {
+        static const std::vector<LookedUp> all{
+            {.path = kMarker, .frames = {kMarkerLit}},
+            {.path = std::string(kMarker) + "." + kMarkerShape},
+            {.path = kDirection, .frames = {static_cast<int>(kSteps.size())}},
+            {.path = kMove},
+            {.path = kSkip},
+            {.path = kWalls},
+            {.path = kWayOut},
+            {.path = kGate, .frames = {kGateOpens}},
+        };
+        return all;
     }
 
     /// A release.
@@ -36,13 +73,13 @@ public:
 private:
     void block(bool blocked) {
         mz = blocked;
-        board_["btn"].alpha = blocked ? kDimmed : 1;
+        board_[kMove].alpha = blocked ? kDimmed : 1;
     }
 
     /// Turns the direction clockwise.
     void rotfun() {
         block(false);
-        Clip& control = board_["a_mc"];
+        Clip& control = board_[kDirection];
         control.gotoAndStop(control.currentFrame() % control.totalFrames() + 1);
     }
 
@@ -58,29 +95,29 @@ private:
 
     /// One step, unless a wall is in the way.
     void mcenter() {
-        Clip& marker = board_["mc"];
+        Clip& marker = board_[kMarker];
         const Point before = marker.position;
-        marker.position = before + kSteps.at(board_["a_mc"].currentFrame() - 1);
-        if (display::shapesOverlap(marker["hit"], board_["lineway.hit"])) {
+        marker.position = before + kSteps.at(board_[kDirection].currentFrame() - 1);
+        if (display::shapesOverlap(marker[kMarkerShape], board_[kWalls])) {
             marker.position = before;
-        } else if (display::shapesOverlap(marker["hit"], board_["lineway.lasts"])) {
+        } else if (display::shapesOverlap(marker[kMarkerShape], board_[kWayOut])) {
             finish();
         }
     }
 
     void finish() {
         board_.cancel(moving_);
-        board_["mc"].visible = false;
-        board_["btn"].disarm();
-        board_["skipBtn"].disarm();
+        board_[kMarker].visible = false;
+        board_[kMove].disarm();
+        board_[kSkip].disarm();
 
-        Clip& maz = board_["maz"];
+        Clip& maz = board_[kGate];
         if (!done_) {
             maz.setScript(maz.totalFrames(),
                           [this] { board_.after(500ms, [this] { game_.gotoAndStop("f3"); }); });
         }
         done_.set();
-        maz.after(300ms, [&maz] { maz.gotoAndPlay("a2"); });
+        maz.after(300ms, [&maz] { maz.gotoAndPlay(kGateOpens); });
     }
 
     Game& game_;
@@ -99,27 +136,36 @@ void Quarn1::addMaze(Scene& room) {
     };
     const Content keyDoor =
         toolTarget(s.key1_hitted).followedBy(prize(Box, s.obj26Num, [this] { stopAdBreaks(); }));
-    description.scenes.push_back({.label = kMazeScene, .down = room.label, .content = Content().run(start)});
+    description.scenes.push_back(
+        {.label = kMazeScene,
+         .down = room.label,
+         .content = Content().run(start).looksUp(inside(kBoard.path, Maze::parts()))});
     description.scenes.push_back(
         {.label = "f5", .down = room.label, .content = Content().child("kdoor", keyDoor)});
 
-    room.content.mirror("mv26.mirror", keyDoor).child("mv26.mazedoor", mazeDoor()).run([this] {
-        if (s.obj26Num) return;
-        scene()["mv26"].arm(Event::Click, [this] { stepTo(s.mazedoor_hitted ? "f5" : kMazeScene); });
-    });
+    room.content.mirror(kMazeHotspot + ".mirror", keyDoor)
+        .child(kMazeHotspot + ".mazedoor", mazeDoor())
+        .run([this] {
+            if (s.obj26Num) return;
+            scene()[kMazeHotspot].arm(Event::Click,
+                                      [this] { stepTo(s.mazedoor_hitted ? "f5" : kMazeScene); });
+        })
+        .looksUp({{.path = kMazeHotspot}});
 }
 
 Content Quarn1::mazeDoor() {
     Content door;
     door.at("a1").skipIf(s.mazedoor_hitted, "a3").playIf(s.maze_hitted, "a2");
     door.passing("a2").sets(s.mazedoor_hitted);
-    return door.animation("a2", "a3").run([this](Game&, Clip& clip) {
-        if (s.door_hitted) return;
-        clip["door"].arm(Event::Click, [this] {
-            s.door_hitted.set();
-            stepTo("f5");
-        });
-    });
+    return door.animation("a2", "a3")
+        .run([this](Game&, Clip& clip) {
+            if (s.door_hitted) return;
+            clip[kThroughDoor].arm(Event::Click, [this] {
+                s.door_hitted.set();
+                stepTo("f5");
+            });
+        })
+        .looksUp({{.path = kThroughDoor}});
 }
 
 /// The end of an item's drag is a release like any other.

@@ -39,7 +39,8 @@ private:
     void describeStacks();
     std::vector<Shell> shells() const;
     Content eyePiece(const std::string& clip, Flag& taken);
-    Content shellPiece(const Shell& shell);
+    /// `view` is the path, in the examine panel, of the clip that holds the piece.
+    Content shellPiece(const Shell& shell, const std::string& view);
     /// A further piece, `temp`, flies to its stack's icon; `shrinksTo` is the copy's scale there.
     void flyToIcon(Item item, std::optional<double> shrinksTo, Action landed);
     void useUpEmptyHolders();

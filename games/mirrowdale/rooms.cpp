@@ -11,6 +11,9 @@ Content allLying(std::initializer_list<std::pair<Item, Flag&>> items) {
     return room;
 }
 
+/// The nine-dial lock, which stands before the sanctum until it is solved.
+constexpr const char* kSanctumGate = "ldoor";
+
 /// A door that opens once its slots are filled. Its rules are in the drop table.
 Content slotDoor(std::vector<Slot> slots, Flag& opened) {
     return Content().slots(std::move(slots)).followedBy(toolTarget(opened));
@@ -88,7 +91,7 @@ void Quarn1::addSanctum() {
         });
 
     Scene room{.label = "f3", .left = "f2", .right = "f4"};
-    room.content = lying(Pot4, s.obj8Num).child("ldoor", gate);
+    room.content = lying(Pot4, s.obj8Num).child(kSanctumGate, gate);
     addMaze(room);
 
     const Content idol = slotDoor(hornSlots(), s.horns_hitted).followedBy(prize(StickPaper, s.obj19Num));
@@ -105,7 +108,7 @@ void Quarn1::addSanctum() {
 }
 
 /// Opens the sanctum.
-void Quarn1::clue_fun() { scene()["ldoor"].visible = false; }
+void Quarn1::clue_fun() { scene()[kSanctumGate].visible = false; }
 
 void Quarn1::addTerrace() {
     Scene room{.label = "f4", .left = "f3"};

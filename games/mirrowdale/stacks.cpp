@@ -48,16 +48,17 @@ Content Quarn1::eyePiece(const std::string& clip, Flag& taken) {
 }
 
 /// The shell under its cover.
-Content Quarn1::shellPiece(const Shell& shell) {
+Content Quarn1::shellPiece(const Shell& shell, const std::string& view) {
     const bool green = shell.potBroken != nullptr;
     const std::string number = std::to_string(shell.number);
-    const Action note = [this, green, number] {
+    const std::string piece = "shell" + number;
+    const Action note = [this, green, path = view + "." + piece] {
         (green ? s.obj15Num : s.obj23Num).set();
-        temp = &(*examine.panel())[(green ? "view.inside.shell" : "view.shell") + number];
+        temp = &(*examine.panel())[path];
     };
     return Content()
         .door({.clip = "shel" + number, .opens = shell.uncovered})
-        .followedBy(offering("a2", {.clip = "shell" + number,
+        .followedBy(offering("a2", {.clip = piece,
                                     .item = green ? GreenShell : YellowShell,
                                     .taken = shell.taken,
                                     .also = note,

@@ -9,9 +9,13 @@ constexpr int kTakenLook = 2;
 
 Content offering(const Frame& frame, Reward reward) {
     const std::string picture = reward.beside.empty() ? reward.clip : reward.beside.front();
-    return Content().at(frame).reward(reward).show([picture, taken = reward.taken](Game&, Clip& clip) {
-        if (taken.any()) clip[picture].gotoAndStop(kTakenLook);
-    });
+    return Content()
+        .at(frame)
+        .reward(reward)
+        .show([picture, taken = reward.taken](Game&, Clip& clip) {
+            if (taken.any()) clip[picture].gotoAndStop(kTakenLook);
+        })
+        .looksUp({{.path = picture, .frames = {kTakenLook}}});
 }
 
 Content lying(Item item, Flag& taken) {

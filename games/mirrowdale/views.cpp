@@ -26,14 +26,16 @@ void Quarn1::describeExamineViews() {
 }
 
 ExamineView Quarn1::shellView(const Shell& shell) {
+    const std::string clip = "view";
+    const std::string inside = "inside";  // A broken pot's, where its shell lies.
     Content view = Content().sets(shell.viewed);
     if (shell.potBroken) {
         view.door({.clip = "pot" + std::to_string(shell.number), .opens = *shell.potBroken});
-        view.at("a2").child("inside", shellPiece(shell));
+        view.at("a2").child(inside, shellPiece(shell, clip + "." + inside));
     } else {
-        view.followedBy(shellPiece(shell));
+        view.followedBy(shellPiece(shell, clip));
     }
-    return {shell.holder, TabletView + shell.number, "view", view};
+    return {shell.holder, TabletView + shell.number, clip, view};
 }
 
 Content Quarn1::finalBox() {
