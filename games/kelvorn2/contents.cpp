@@ -8,7 +8,7 @@ Spot Quarn3::zoomSpot(spot::Number number, const Content& content) const {
     return {.number = number,
             .clip = pathOf(number),
             .finished = s.finished(number),
-            .content = Content().at(1).mirror("mirror", content).at(2).child("dd", content)};
+            .content = Content().at(1).mirror("mirror", content).at(2).child(kCloseUp, content)};
 }
 
 /// Waits at "a1" for an item that it uses up, and rests at "a3".

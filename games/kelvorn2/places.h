@@ -39,8 +39,11 @@ inline std::string pathOf(spot::Number number) {
     return std::string(roomOf(number).container) + ".mv" + std::to_string(number);
 }
 
-/// The path of its close-up's content, which exists only while the spot is open.
-inline std::string contentOf(spot::Number number) { return pathOf(number) + ".dd"; }
+/// The child of a spot that holds its close-up's content, which exists only while the spot is open.
+inline constexpr const char* kCloseUp = "dd";
+
+/// The path of its close-up's content.
+inline std::string contentOf(spot::Number number) { return pathOf(number) + "." + kCloseUp; }
 
 struct View {
     int frame;

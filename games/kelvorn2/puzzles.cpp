@@ -10,8 +10,12 @@ constexpr Time kLockPause = 300ms;  ///< From a lock's solving to its opening.
 constexpr Time kBoardPause = 500ms;
 constexpr Time kClockPause = 500ms;
 constexpr Time kClockLeg = 800ms;
-/// The degrees by which rot1 and rot2 turn in each leg.
+/// The clock's two dials, and the degrees by which each turns in each leg.
+constexpr std::array<const char*, 2> kClockDials{"rot1", "rot2"};
 constexpr std::array<std::pair<double, double>, 2> kClockTurns{{{360, -360}, {-180, 90}}};
+/// The tank's shoal and the fish in it that guard it, f1 to f6.
+constexpr const char* kShoal = "FishClip";
+constexpr const char* kFish = "f";
 constexpr int kGuardFish = 6;
 constexpr int kAdsStopAt = 3;  ///< A frame of the escape.
 
@@ -64,17 +68,21 @@ Content Quarn3::stoneBoard() {
                           .plays = "a2"};
     Content board;
     board.skipIf(s.done(deed::StonesSolved), "a2").door({.clip = "door", .leadsTo = "a1"});
-    board.at("a1").run(
-        [opening](Game& game, Clip& clip) { clip.attach<SlidingStones>(game, clip, opening); });
+    board.at("a1")
+        .run([opening](Game& game, Clip& clip) { clip.attach<SlidingStones>(game, clip, opening); })
+        .looksUp(SlidingStones::parts());
     return board.at("a2").releasesInput();
 }
 
 Content Quarn3::turningDials() {
     Content clock = Content().skipIf(s.done(deed::HourglassSet), "a2");
-    return clock.at("a2").skipIf(s.done(deed::ClockSeen), "a3").run([this](Game&, Clip& clip) {
-        DisabledFunc(clip);
-        clip.after(kClockPause, [this, &clip] { RotateFun(clip, 0); });
-    });
+    return clock.at("a2")
+        .skipIf(s.done(deed::ClockSeen), "a3")
+        .run([this](Game&, Clip& clip) {
+            DisabledFunc(clip);
+            clip.after(kClockPause, [this, &clip] { RotateFun(clip, 0); });
+        })
+        .looksUp({{kClockDials[0]}, {kClockDials[1]}});
 }
 
 void Quarn3::RotateFun(Clip& clock, std::size_t leg) {
@@ -86,12 +94,19 @@ void Quarn3::RotateFun(Clip& clock, std::size_t leg) {
     const auto turn = [](Clip& dial, double by, Action then) {
         dial.tween({.duration = kClockLeg, .rotation = dial.rotation + by, .then = std::move(then)});
     };
-    turn(clock["rot1"], kClockTurns[leg].first, {});
-    turn(clock["rot2"], kClockTurns[leg].second, [this, &clock, leg] { RotateFun(clock, leg + 1); });
+    turn(clock[kClockDials[0]], kClockTurns[leg].first, {});
+    turn(clock[kClockDials[1]], kClockTurns[leg].second, [this, &clock, leg] { RotateFun(clock, leg + 1); });
 }
 
 /// The score runs on until the end page.
 Content Quarn3::gate() { return Content().escapeScoring("a2", kAdsStopAt, "a3"); }
+
+std::vector<LookedUp> Quarn3::fishOnGuard() {
+    std::vector<LookedUp> fish;
+    for (const std::string& each : numbered(kFish, kGuardFish))
+        fish.push_back({std::string(kShoal) + "." + each});
+    return fish;
+}
 
 /// While the fish are on guard, a touch of one ends the scissors' drag.
 void Quarn3::watchFish() {
@@ -100,11 +115,11 @@ void Quarn3::watchFish() {
 }
 
 void Quarn3::FishEnterFun() {
-    const Clip* shoal = scene().find(contentOf(spot::Tank) + ".FishClip");
+    const Clip* shoal = scene().find(contentOf(spot::Tank) + "." + kShoal);
     const auto touched = [&](const std::string& fish) {
         return display::boxesOverlap(flights.called(), (*shoal)[fish]);
     };
-    if (!shoal || std::ranges::none_of(numbered("f", kGuardFish), touched)) return;
+    if (!shoal || std::ranges::none_of(numbered(kFish, kGuardFish), touched)) return;
     hand.miss();
 }
 

@@ -48,6 +48,8 @@ private:
     Content turningDials();
     void RotateFun(Clip& clock, std::size_t leg);
     Content gate();
+    /// The fish that guard the tank's close-up once it is open, as its content looks them up.
+    static std::vector<LookedUp> fishOnGuard();
     void watchFish();
     void FishEnterFun();
 

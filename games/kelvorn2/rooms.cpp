@@ -15,14 +15,35 @@ Content behindDoor(Content unlocked, Condition served) {
     return unlocked.skipIf(std::move(served), "a4").door({.clip = "door", .leadsTo = "a4"}).at("a4");
 }
 
+/// The light that runs from the fountain or the beacon to the shrine: dark on frame 1, lit on frame 2 once
+/// its deed is done.
+struct ShrineLight {
+    const char* clip;
+    deed::Number lit;
+};
+constexpr std::array kShrineLights{ShrineLight{"fountainLight", deed::FlowersSet},
+                                   ShrineLight{"beaconLight", deed::CrystalSet}};
+constexpr int kDark = 1;
+constexpr int kLit = 2;
+
+/// The lights as the hall's content looks them up.
+std::vector<LookedUp> shrineLights() {
+    std::vector<LookedUp> lights;
+    for (const ShrineLight& light : kShrineLights)
+        lights.push_back({std::string(kHall.container) + "." + light.clip, {kDark, kLit}});
+    return lights;
+}
+
 }  // namespace
 
 void Quarn3::addCourt() {
     Content eyeDoor = target(deed::EyeSet);
     eyeDoor.door({.clip = "door", .opens = s.done(deed::EyeDoorOpened), .leadsTo = "a4"});
     eyeDoor.at("a4").skipIf(s.done(deed::BellHung), "a6").animation("a5", "a6");
-    const Content tank =
-        target(deed::TankOpened).skipIf(s.done(deed::PearlCutFree), "a5").animation("a4", "a5");
+    const Content tank = target(deed::TankOpened)
+                             .looksUp(fishOnGuard())
+                             .skipIf(s.done(deed::PearlCutFree), "a5")
+                             .animation("a4", "a5");
 
     addRoom({.label = kCourt.label,
              .right = kGarden.label,
@@ -89,7 +110,7 @@ void Quarn3::addHall() {
     addRoom({.label = kHall.label,
              .left = kGarden.label,
              .right = kThroneRoom.label,
-             .content = lying(kHall, "fish4Num", Fish, s.fish4Num),
+             .content = lying(kHall, "fish4Num", Fish, s.fish4Num).looksUp(shrineLights()),
              .spots = {
                  zoomSpot(spot::Fountain, fountain),
                  giving(spot::GemLock, gemLock, {Knife}),
@@ -136,13 +157,14 @@ void Quarn3::addThroneRoom() {
 
 /// The mask comes with the scissors that cut it free. They share one flight, and so one save.
 Content Quarn3::tiedMask() {
-    const Action takeMask = [this] {
+    const Frame maskTaken = "a4";
+    const Action takeMask = [this, maskTaken] {
         s.finished(spot::TiedMask).set();
         inventory.hold(Mask);
-        scene()[contentOf(spot::TiedMask)].gotoAndStop("a4");
+        scene()[contentOf(spot::TiedMask)].gotoAndStop(maskTaken);
     };
     return target(deed::MaskCutFree)
-        .skipIf(s.taken(Mask), "a4")
+        .skipIf(s.taken(Mask), maskTaken)
         .reward({.clip = "object38", .item = Scissors, .taken = s.taken(Mask), .also = takeMask});
 }
 
@@ -154,8 +176,8 @@ void Quarn3::unbarShrineIfLit() {
 void Quarn3::showShrineLights() {
     Clip* hall = scene().find(kHall.container);
     if (!hall) return;
-    (*hall)["fountainLight"].gotoAndStop(s.done(deed::FlowersSet) ? 2 : 1);
-    (*hall)["beaconLight"].gotoAndStop(s.done(deed::CrystalSet) ? 2 : 1);
+    for (const ShrineLight& light : kShrineLights)
+        (*hall)[light.clip].gotoAndStop(s.done(light.lit) ? kLit : kDark);
 }
 
 }  // namespace kelvorn2

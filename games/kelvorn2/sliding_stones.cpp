@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kHoles = 2 * kColumns;
+constexpr const char* kHole = "hit";
+constexpr const char* kStone = "s";
+constexpr const char* kPickMark = "chosen";
+constexpr const char* kRefusalMark = "refused";
 constexpr Time kSlide = 200ms;
 constexpr Time kAfterglow = 200ms;
 
@@ -30,6 +34,17 @@ SlidingStones::SlidingStones(Game& game, Clip& board, Opening opening)
         holeClip(hole).arm(Event::Click, [this, hole] { swap_fun(hole); });
 }
 
+const std::vector<LookedUp>& SlidingStones::parts() {
+    static const std::vector<LookedUp> parts = [] {
+        std::vector<LookedUp> all{{kPickMark}, {kRefusalMark}};
+        for (const std::string& hole : numbered(kHole, kHoles)) all.push_back({hole});
+        for (const std::string& stone : numbered(kStone, static_cast<int>(kStart.size())))
+            all.push_back({stone});
+        return all;
+    }();
+    return parts;
+}
+
 /// A tap on a hole. With a stone picked, any hole but an empty neighbour just lets it go.
 void SlidingStones::swap_fun(int hole) {
     if (!picked_) return pick(stoneIn(hole));
@@ -42,11 +57,11 @@ void SlidingStones::swap_fun(int hole) {
 
 void SlidingStones::pick(std::optional<int> stone) {
     picked_ = stone;
-    showPick(board_["chosen"], stone ? &stoneClip(*stone) : nullptr);
+    showPick(board_[kPickMark], stone ? &stoneClip(*stone) : nullptr);
     if (stone) stoneClip(*stone).glow = true;
 }
 
-void SlidingStones::refuse(int hole) { showRefusal(board_["refused"], holeClip(hole).position, refusal_); }
+void SlidingStones::refuse(int hole) { showRefusal(board_[kRefusalMark], holeClip(hole).position, refusal_); }
 
 void SlidingStones::slide(int stone, int hole) {
     pick(std::nullopt);
@@ -77,8 +92,8 @@ std::optional<int> SlidingStones::stoneIn(int hole) const {
     return static_cast<int>(found - holes_.begin());
 }
 
-Clip& SlidingStones::holeClip(int hole) const { return board_["hit" + std::to_string(hole)]; }
+Clip& SlidingStones::holeClip(int hole) const { return board_[kHole + std::to_string(hole)]; }
 
-Clip& SlidingStones::stoneClip(int stone) const { return board_["s" + std::to_string(stone + 1)]; }
+Clip& SlidingStones::stoneClip(int stone) const { return board_[kStone + std::to_string(stone + 1)]; }
 
 }  // namespace kelvorn2

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/locks.h"
+#include "engine/content.h"
 
 namespace kelvorn2 {
 
@@ -9,6 +9,9 @@ namespace kelvorn2 {
 class SlidingStones {
 public:
     SlidingStones(engine::Game& game, engine::Clip& board, engine::Opening opening);
+
+    /// The children of the board that it looks up.
+    static const std::vector<engine::LookedUp>& parts();
 
 private:
     /// The hole of each stone.
