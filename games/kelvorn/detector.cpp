@@ -9,6 +9,8 @@ namespace {
 constexpr double kEnlarged = 3;
 constexpr double kCatchUp = 0.4;  ///< The share of the way to the pointer that it covers each frame.
 
+/// The drag copy's picture of the detector, and its frames.
+constexpr const char* kDetectorLook = "md26";
 enum Look { Off = 1, Searching, Found };
 
 // The shaft, where the diamond lies hidden, and the close-up's marks that show it found.
@@ -24,7 +26,7 @@ void Quarn4::describeDetector() {
 
 void Quarn4::switchDetectorOn() {
     flights.called().scale = kEnlarged;
-    flights.called()["md26"].gotoAndStop(Searching);
+    flights.called()[kDetectorLook].gotoAndStop(Searching);
     if (currentLabel() != kDiamondArea.scene) return;
 
     hand.leaveCopyToGame();
@@ -40,7 +42,7 @@ void Quarn4::EnterFun() {
         copy.tween({.duration = display::kFrameTime, .to = next, .ease = Ease::Linear});
 
     const bool found = display::covers(scene()[kDiamondArea.path], next);
-    copy["md26"].gotoAndStop(found ? Found : Searching);
+    copy[kDetectorLook].gotoAndStop(found ? Found : Searching);
     if (found) {
         s.DiamondFind.set();
         scene()[kDiamond.path].visible = true;
@@ -50,7 +52,7 @@ void Quarn4::EnterFun() {
 
 void Quarn4::switchDetectorOff() {
     flights.called().scale = 1;
-    flights.called()["md26"].gotoAndStop(Off);
+    flights.called()[kDetectorLook].gotoAndStop(Off);
     s.EnterDone.clear();
     cancel(sweep_);
 }

@@ -11,13 +11,13 @@ constexpr int kBoltOut = 38;
 
 Content Quarn2::boltPlate() {
     const auto openAfterLastBolt = [this] {
-        if (spent(Spanner)) scene()[kCabin.content(2)].gotoAndPlay(2);
+        if (spent(Spanner)) scene()[kBoltPlate].gotoAndPlay(2);
     };
     Content plate;
     int number = 0;
     for (const Flag* undone : bolts()) {
         Content bolt = borrowing(Spanner, *undone, kBoltOut);
-        plate.child("b" + std::to_string(++number), bolt.passing(kBoltOut - 1).run(openAfterLastBolt));
+        plate.child(boltClip(++number), bolt.passing(kBoltOut - 1).run(openAfterLastBolt));
     }
     return plate.followedBy(target(s.all_spanner_hitted)).reward({"sk", Gloves, s.gloves_taken});
 }
@@ -27,8 +27,9 @@ Content Quarn2::conchCabinet() {
     const Opening opening{.sets = s.chank_solved, .plays = Filled + 1};
     Content cabinet = Content().skipIf(s.chank_solved, "s1").door(cover(Sockets));
     cabinet.at(Sockets).slots(conchSlots()).skipIf(s.all_chank_hitted, Filled);
-    cabinet.at(Filled).run(
-        [opening](Game& game, Clip& clip) { clip.attach<SwapPuzzle>(game, clip, opening); });
+    cabinet.at(Filled)
+        .run([opening](Game& game, Clip& clip) { clip.attach<SwapPuzzle>(game, clip, opening); })
+        .looksUp(SwapPuzzle::parts());
     return cabinet.animation(opening.plays, "s1").reward({"sk", Bottle, s.bottle_taken});
 }
 
@@ -40,7 +41,7 @@ Content Quarn2::pearlBoard() {
 Content Quarn2::exitGate() {
     const auto noWayBack = [this] {
         timeCnt = 0;
-        scene()[kHold.container]["Down_btn"].visible = false;
+        scene()[kHold.closer()].visible = false;
     };
     Content gate;
     gate.door({.clip = "w1", .opens = s.gate_clicked, .leadsTo = "s1", .plays = 2}).animation(2, "s1");

@@ -106,7 +106,7 @@ void Quarn2::describeDrops() {
     for (Flag* undone : bolts()) {
         DropRule rule = spot(kCabin, 2).borrows(Spanner, *undone);
         rule.plays.reset();
-        rule.also = [this, bolt = "b" + std::to_string(++number)](Clip& plate) {
+        rule.also = [this, bolt = boltClip(++number)](Clip& plate) {
             s.all_spanner_hitted.set(spent(Spanner));
             plate[bolt].gotoAndPlay(2);
         };

@@ -16,6 +16,11 @@ enum BoardStages { Sockets = 2, Filled = 3 };
 /// The shell holder's frame once all its shells are in.
 constexpr int kHolderFull = 2;
 
+/// The bolt plate, the cabin's second spot, as its bolts find it in the scene: the last one out plays it on.
+inline const std::string kBoltPlate = kCabin.content(2);
+/// The clip of the plate's bolt of that number, from 1, in the order of `bolts()`.
+inline std::string boltClip(int number) { return "b" + std::to_string(number); }
+
 /// Kelvorn 3: a wreck of four rooms in a row, whose close-ups open in place.
 class Quarn2 : public Game {
 public:

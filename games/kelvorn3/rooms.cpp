@@ -111,6 +111,8 @@ void Quarn2::addCabin() {
     room.left = kDeck.label;
     room.right = kHold.label;
     addRoom(std::move(room));
+    // The bolts open the plate from the scene; see boltPlate().
+    description.sceneClips.push_back({kCabin.label, kBoltPlate.c_str()});
 }
 
 void Quarn2::addHold() {
@@ -122,8 +124,9 @@ void Quarn2::addHold() {
 
     // The hook lifts the rack's grating, and the rod can be taken at either. So the hook's close-up
     // changes the rack's look in the room.
-    const auto showRack = [this](Looks look) {
-        return [this, look] { scene()[kHold.spot(3)].gotoAndStop(look); };
+    const LookedUp rackLooks{.path = kHold.spot(3), .frames = {FirstLook, LaterLook}};
+    const auto showRack = [this, rack = rackLooks.path](Looks look) {
+        return [this, rack, look] { scene()[rack].gotoAndStop(look); };
     };
     const Content rack = Content().skipIf(s.anchain_hitted, "s1").at("s1").reward({"sk", Rod, s.rod_taken});
     const Content hook =
@@ -151,6 +154,7 @@ void Quarn2::addHold() {
                           {s.knife_taken, pipe, {s.stick_hitted}},
                           {s.handle_taken, octopus, {s.coral_hitted}},
                           {s.shell_taken4, moray, {s.fish_hitted}}});
+    room.content.looksUp({rackLooks});
     room.left = kCabin.label;
     addRoom(std::move(room));
 }

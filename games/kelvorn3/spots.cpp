@@ -26,11 +26,10 @@ std::string Room::spot(int number) const {
 }
 
 Scene sceneOf(const Room& room, const std::vector<Reward>& lying, const std::vector<ZoomSpot>& spots) {
-    const std::string container = room.container;
-    Scene scene{.label = room.label, .closesSpots = container + ".Down_btn"};
+    Scene scene{.label = room.label, .closesSpots = room.closer()};
     Content things;
     for (const Reward& thing : lying) things.reward(thing);
-    scene.content.child(container + ".dor", things);
+    scene.content.child(std::string(room.container) + ".dor", things);
 
     for (const ZoomSpot& spot : spots) {
         const int number = static_cast<int>(scene.spots.size()) + 1;

@@ -14,6 +14,8 @@ struct Room {
     /// The paths, from the scene, of a spot and of its close-up's content.
     std::string spot(int number) const;
     std::string content(int number) const { return spot(number) + ".cc"; }
+    /// The path, from the scene, of the button that closes a spot.
+    std::string closer() const { return std::string(container) + ".Down_btn"; }
 };
 
 constexpr Room kBow{"main", "dor1"};

@@ -14,6 +14,8 @@ namespace {
 constexpr int kPlaces = 6;
 constexpr int kBlank = 6;
 constexpr Time kSlideTime = 400ms;
+constexpr const char* kChosen = "chosen";
+constexpr const char* kRefused = "refused";
 
 /// The frame with which each place starts.
 constexpr std::array<int, kPlaces> frmArr{3, 5, 1, 2, 4, kBlank};
@@ -35,7 +37,20 @@ SwapPuzzle::SwapPuzzle(Game& game, Clip& board, Opening opening)
     }
 }
 
-Clip& SwapPuzzle::tile(int place) const { return board_["m" + std::to_string(place)]; }
+const std::vector<LookedUp>& SwapPuzzle::parts() {
+    static const std::vector<LookedUp> parts = [] {
+        std::vector<Frame> looks;
+        for (int look = 1; look <= kBlank; ++look) looks.emplace_back(look);
+        std::vector<LookedUp> all;
+        for (std::string& place : numbered("m", kPlaces)) all.push_back({std::move(place), looks});
+        all.push_back({kChosen});
+        all.push_back({kRefused});
+        return all;
+    }();
+    return parts;
+}
+
+Clip& SwapPuzzle::tile(int place) const { return board_[parts().at(place - 1).path]; }
 
 void SwapPuzzle::tap(int place) {
     if (tile(place).currentFrame() != kBlank) return select(selected_ == 0 ? place : 0);
@@ -46,17 +61,17 @@ void SwapPuzzle::tap(int place) {
 void SwapPuzzle::select(int place) {
     selected_ = place;
     for (int each = 1; each <= kPlaces; ++each) tile(each).glow = each == place;
-    showPick(board_["chosen"], place != 0 ? &tile(place) : nullptr);
+    showPick(board_[kChosen], place != 0 ? &tile(place) : nullptr);
 }
 
-void SwapPuzzle::refuse(int place) { showRefusal(board_["refused"], tile(place).position, refusal_); }
+void SwapPuzzle::refuse(int place) { showRefusal(board_[kRefused], tile(place).position, refusal_); }
 
 void SwapPuzzle::slide(int from, int to) {
     game_.DisabledFunc(board_);
     Clip& picture = tile(from);
     Clip& blank = tile(to);
     blank.glow = true;
-    board_["chosen"].visible = false;
+    board_[kChosen].visible = false;
     picture.raise();
     // Tweens of one length end in the order in which they were started.
     blank.tween({.duration = kSlideTime, .to = picture.position});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/locks.h"
+#include "engine/content.h"
 
 namespace kelvorn3 {
 
@@ -10,6 +10,10 @@ namespace kelvorn3 {
 class SwapPuzzle {
 public:
     SwapPuzzle(engine::Game& game, engine::Clip& board, engine::Opening opening);
+
+    /// What it looks up on its board: the places, with the frames of their pictures and of the blank, and
+    /// the marks of the selected place and of a refused move.
+    static const std::vector<engine::LookedUp>& parts();
 
 private:
     engine::Clip& tile(int place) const;
