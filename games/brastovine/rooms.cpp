@@ -124,9 +124,9 @@ void Quarn6::addSteps() {
 void Quarn6::addHall() {
     const Opening ticketShown = opening(s.ticket_hitted, s.ticketclue_hitted, inventory.usingUp(Ticket));
     const Content letterLock =
-        lock(s.ticketclue_hitted, letterFields("TCT", ticketShown)).reward(object(Scroll, s.obj12Num));
+        letterFields(s.ticketclue_hitted, "TCT", ticketShown).reward(object(Scroll, s.obj12Num));
     const Content officeDoor =
-        lock(s.numberclue_hitted, keypad("32192", opening(s.number_hitted, s.numberclue_hitted)))
+        keypad(s.numberclue_hitted, "32192", opening(s.number_hitted, s.numberclue_hitted))
             .hotspot("door", "f7");
     const Content lamps = Content()
                               .skipIf(s.color_hitted, "a3")
@@ -172,8 +172,8 @@ void Quarn6::addShed() {
 }
 
 void Quarn6::addOffice() {
-    const Content safe = lock(s.rotation_hitted, turningPieces(opening({}, s.rotation_hitted)))
-                             .reward(object(FirstKey, s.obj14Num));
+    const Content safe =
+        turningPieces(s.rotation_hitted, opening({}, s.rotation_hitted)).reward(object(FirstKey, s.obj14Num));
     const Content colourLock = Content()
                                    .sets(s.line_hitted)
                                    .followedBy(faceLock({{4}, {6}, {2}}, s.color_hitted, s.colorclue_hitted))
