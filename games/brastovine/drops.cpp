@@ -83,7 +83,7 @@ Content Quarn6::hornBoard() { return Content().slots(hornSlots(s)); }
 /// The fourth horn lights the lamps above the board.
 void Quarn6::horn_fun() {
     inventory.useUp(Horn);
-    gotoAndStop("f30");
+    gotoAndStop(kLamps);
 }
 
 Content Quarn6::wheelCar() {

@@ -4,6 +4,7 @@
 
 #include "display/stage.h"
 #include "engine/game.h"
+#include "engine/patterns.h"
 
 namespace brastovine {
 
@@ -14,39 +15,57 @@ namespace {
 class Keypad {
 public:
     Keypad(Game& game, Clip& door, std::string code, Opening opening)
-        : game_(game),
-          door_(door),
-          pad_(door["keypad"]),
-          code_(std::move(code)),
-          opening_(std::move(opening)) {
-        pad_["numberbox"].arm(Event::Click, [this] { numberbox_fun(); });
-        Content().animation("a2", pad_.totalFrames()).run([this] { Main_Fun(); }).bind(game, pad_);
+        : game_(game), door_(door), pad_(door[kPad]), code_(std::move(code)), opening_(std::move(opening)) {
+        pad_[kCover].arm(Event::Click, [this] { numberbox_fun(); });
+        Content().animation(kLifts, pad_.totalFrames()).run([this] { Main_Fun(); }).bind(game, pad_);
+    }
+
+    /// What it looks up in its door: the pad, with every part of it.
+    static const std::vector<LookedUp>& parts() {
+        static const std::vector<LookedUp> parts = [] {
+            std::vector<LookedUp> all{{.path = kPad, .frames = {kLifts}}};
+            for (const char* part : {kCover, kDisplay, kClear, kConfirm})
+                all.push_back({.path = inPad(part)});
+            for (const char digit : kDigits) all.push_back({.path = inPad(keyName(digit))});
+            return all;
+        }();
+        return parts;
     }
 
 private:
     static constexpr std::string_view kDigits = "0123456789";
+    static constexpr const char* kPad = "keypad";
+    static constexpr const char* kCover = "numberbox";
+    static constexpr const char* kDisplay = "txt";
+    static constexpr const char* kClear = "red_btn";
+    static constexpr const char* kConfirm = "green_btn";
+    /// The pad's frame from which its cover lifts.
+    static constexpr const char* kLifts = "a2";
 
-    Clip& key(char digit) const { return pad_[std::string{'n', digit}]; }
-    std::string& display() const { return pad_["txt"].text; }
+    static std::string keyName(char digit) { return std::string{'n', digit}; }
+    static std::string inPad(const std::string& part) { return std::string(kPad) + "." + part; }
+
+    Clip& key(char digit) const { return pad_[keyName(digit)]; }
+    std::string& display() const { return pad_[kDisplay].text; }
 
     /// Lifts the cover.
     void numberbox_fun() {
-        pad_["numberbox"].disarm();
-        pad_.gotoAndPlay("a2");
+        pad_[kCover].disarm();
+        pad_.gotoAndPlay(kLifts);
     }
 
     /// Arms the keys.
     void Main_Fun() {
         for (const char digit : kDigits) key(digit).arm(Event::Click, [this, digit] { display() += digit; });
-        pad_["red_btn"].arm(Event::Click, [this] { display().clear(); });
-        pad_["green_btn"].arm(Event::Click, [this] { greenbtn_fun(); });
+        pad_[kClear].arm(Event::Click, [this] { display().clear(); });
+        pad_[kConfirm].arm(Event::Click, [this] { greenbtn_fun(); });
     }
 
     void greenbtn_fun() {
         if (display() != code_ || !opening_.clue.allows()) return display().clear();
         for (const char digit : kDigits) key(digit).disarm();
-        pad_["red_btn"].disarm();
-        pad_["green_btn"].disarm();
+        pad_[kClear].disarm();
+        pad_[kConfirm].disarm();
         opening_.start(game_, door_);
     }
 
@@ -61,16 +80,25 @@ class LetterFields {
 public:
     LetterFields(Game& game, Clip& lock, std::string word, Opening opening)
         : game_(game), lock_(lock), word_(std::move(word)), opening_(std::move(opening)) {
-        for (const std::string& name : numbered("txt", static_cast<int>(word_.size()))) {
-            fields_.push_back(&lock[name]);
-        }
+        for (const std::string& name : fieldNames(word_)) fields_.push_back(&lock[name]);
         for (std::size_t i = 0; i < fields_.size(); ++i) {
             fields_[i]->on(Event::Change, [this, i] { char_fun(i); });
             fields_[i]->on(Event::EraseEmpty, [this, i] { moveFocus(i, -1); });
         }
     }
 
+    /// What it looks up in its lock: a field for each letter.
+    static std::vector<LookedUp> parts(const std::string& word) {
+        std::vector<LookedUp> parts;
+        for (std::string& name : fieldNames(word)) parts.push_back({.path = std::move(name)});
+        return parts;
+    }
+
 private:
+    static std::vector<std::string> fieldNames(const std::string& word) {
+        return numbered("txt", static_cast<int>(word.size()));
+    }
+
     /// Each window takes one letter, and passes the focus on to the next once it has it, so that typing
     /// the word fills the machine.
     void char_fun(std::size_t i) {
@@ -100,34 +128,55 @@ private:
     std::vector<Clip*> fields_;
 };
 
+// The turning pieces, "a1" to "a4": a tap turns one from kTurns, and it rests in place on kInPlace.
+constexpr int kPieces = 4;
+constexpr const char* kTurns = "a2";
+constexpr const char* kInPlace = "a3";
+
+std::vector<LookedUp> pieceParts() {
+    std::vector<LookedUp> parts;
+    for (std::string& name : numbered("a", kPieces))
+        parts.push_back({.path = std::move(name), .frames = {kTurns, kInPlace}});
+    return parts;
+}
+
 void rotate_fun(Clip& piece) {
     piece.disarm();
-    piece.gotoAndPlay("a2");
+    piece.gotoAndPlay(kTurns);
+}
+
+/// A lock whose puzzle, which `arm` gives it, looks up `parts` in its clip while it is shut.
+Content lockWith(Condition solved, const std::vector<LookedUp>& parts, Content::Step arm) {
+    return Content().looksUp(parts).followedBy(lock(std::move(solved), std::move(arm)));
 }
 
 }  // namespace
 
-Content::Step keypad(const std::string& code, const Opening& opening) {
-    return [=](Game& game, Clip& door) { door.attach<Keypad>(game, door, code, opening); };
+Content keypad(Condition solved, const std::string& code, const Opening& opening) {
+    return lockWith(std::move(solved), Keypad::parts(),
+                    [=](Game& game, Clip& door) { door.attach<Keypad>(game, door, code, opening); });
 }
 
-Content::Step letterFields(const std::string& word, const Opening& opening) {
-    return [=](Game& game, Clip& lock) { lock.attach<LetterFields>(game, lock, word, opening); };
+Content letterFields(Condition solved, const std::string& word, const Opening& opening) {
+    return lockWith(std::move(solved), LetterFields::parts(word),
+                    [=](Game& game, Clip& lock) { lock.attach<LetterFields>(game, lock, word, opening); });
 }
 
-Content::Step turningPieces(Opening opening) {
-    return [opening = std::move(opening)](Game& game, Clip& lock) {
-        const std::vector<std::string> names = numbered("a", 4);
+Content turningPieces(Condition solved, Opening opening) {
+    return lockWith(std::move(solved), pieceParts(), [opening = std::move(opening)](Game& game, Clip& lock) {
+        const std::vector<std::string> names = numbered("a", kPieces);
         const Action check_fun = [&game, &lock, names, opening] {
-            const auto inPlace = [&](const std::string& name) { return lock[name].currentLabel() == "a3"; };
+            const auto inPlace = [&](const std::string& name) {
+                return lock[name].currentLabel() == kInPlace;
+            };
             if (std::ranges::all_of(names, inPlace)) opening.start(game, lock);
         };
         for (const std::string& name : names) {
             Clip& piece = lock[name];
             piece.arm(Event::Click, [&piece] { rotate_fun(piece); });
-            Content().animation("a2", "a3").run(check_fun).bind(game, piece);
+            Content().animation(kTurns, kInPlace).run(check_fun).bind(game, piece);
         }
-    };
+    });
 }
 
 }  // namespace brastovine

@@ -10,6 +10,10 @@ using namespace engine;
 /// The frames of the examine panel.
 enum Views { LighterView = 2, ScrollView, RodView, ScaleView, PaperView, MagnetView, TicketView };
 
+/// Scenes that code goes to by itself, besides the ways between scenes.
+constexpr const char* kOffice = "f7";
+constexpr const char* kLamps = "f30";  ///< The lamps that the fourth horn lights.
+
 /// Brastovine: a deserted railway halt at dusk, and a railcar that lacks its eight wheels.
 class Quarn6 : public Game {
 public:

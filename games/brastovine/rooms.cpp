@@ -6,6 +6,9 @@
 namespace brastovine {
 namespace {
 
+/// The hall's spot for the office door, which leads straight through the door once it is open.
+constexpr const char* kOfficeDoor = "mv20";
+
 Content lying(Reward reward) { return Content().reward(std::move(reward)); }
 
 /// The magnet is drawn clinging to what it has fetched.
@@ -124,10 +127,10 @@ void Quarn6::addSteps() {
 void Quarn6::addHall() {
     const Opening ticketShown = opening(s.ticket_hitted, s.ticketclue_hitted, inventory.usingUp(Ticket));
     const Content letterLock =
-        lock(s.ticketclue_hitted, letterFields("TCT", ticketShown)).reward(object(Scroll, s.obj12Num));
+        letterFields(s.ticketclue_hitted, "TCT", ticketShown).reward(object(Scroll, s.obj12Num));
     const Content officeDoor =
-        lock(s.numberclue_hitted, keypad("32192", opening(s.number_hitted, s.numberclue_hitted)))
-            .hotspot("door", "f7");
+        keypad(s.numberclue_hitted, "32192", opening(s.number_hitted, s.numberclue_hitted))
+            .hotspot("door", kOffice);
     const Content lamps = Content()
                               .skipIf(s.color_hitted, "a3")
                               .playIf(s.horn_hitted, "a2")
@@ -135,20 +138,20 @@ void Quarn6::addHall() {
                               .sets(s.color_hitted);
     const Content sign = toolTarget(s.bottle_hitted).skipIf(s.cleaner_hitted, "a5").animation("a4", "a5");
     const Content room = Content().run([this](Game&, Clip& hall) {
-        if (s.numberclue_hitted) hall["mv20"].arm(Event::Click, [this] { door_fun(); });
+        if (s.numberclue_hitted) hall[kOfficeDoor].arm(Event::Click, [this] { door_fun(); });
     });
 
     addRoom({.label = "f5", .right = "f4", .content = room},
             {{"mv18", "f25", s.stampclue_hitted, Content().sets(s.stamp_hitted)},
              {"mv19", "f26", s.obj12Num, letterLock},
-             {"mv20", "f27", s.numberclue_hitted, officeDoor},
+             {kOfficeDoor, "f27", s.numberclue_hitted, officeDoor},
              {"mv21", "f28", s.obj13Num, lying(object(Hook, s.obj13Num))},
              {"mv22", "f29", s.horn_hitted, hornBoard(), "odoor"},
-             {"mv23", "f30", s.colorclue_hitted, lamps},
+             {"mv23", kLamps, s.colorclue_hitted, lamps},
              {"mv24", "f31", s.city_hitted, sign, "tdoor"}});
 }
 
-void Quarn6::door_fun() { stepTo("f7"); }
+void Quarn6::door_fun() { stepTo(kOffice); }
 
 void Quarn6::addShed() {
     const Content stampLock = faceLock({{3}, {5}, {7}, {9}}, s.stamp_hitted, s.stampclue_hitted)
@@ -172,8 +175,8 @@ void Quarn6::addShed() {
 }
 
 void Quarn6::addOffice() {
-    const Content safe = lock(s.rotation_hitted, turningPieces(opening({}, s.rotation_hitted)))
-                             .reward(object(FirstKey, s.obj14Num));
+    const Content safe =
+        turningPieces(s.rotation_hitted, opening({}, s.rotation_hitted)).reward(object(FirstKey, s.obj14Num));
     const Content colourLock = Content()
                                    .sets(s.line_hitted)
                                    .followedBy(faceLock({{4}, {6}, {2}}, s.color_hitted, s.colorclue_hitted))
@@ -186,7 +189,7 @@ void Quarn6::addOffice() {
             .reward({"horn4Num", Horn, s.horn4Num});
     const Content hamper = toolTarget(s.knife_hitted).reward(object(Bottle, s.obj17Num));
 
-    addRoom({.label = "f7", .right = "f5"},
+    addRoom({.label = kOffice, .right = "f5"},
             {{"mv29", "f36", s.obj14Num, safe},
              {"mv30", "f37", allOf({s.lineclue_hitted, s.obj16Num}), colourLock},
              {"mv31", "f38", s.horn4Num, stove, "hdoor"},
