@@ -178,6 +178,7 @@ Content& Content::reward(Reward reward) {
 Content& Content::slots(std::vector<Slot> slots) {
     for (Slot& slot : slots) {
         namesChild(slot.clip);
+        names_.back().frames = 2;  // Filled on frame 2, or after its animation.
         add([slot = std::move(slot)](Game& game, Clip& clip, bool asMirror) {
             Clip& place = clip[slot.clip];
             const bool animated = place.symbol().labels.contains("a2");

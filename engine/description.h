@@ -146,6 +146,10 @@ struct Description {
     std::vector<Scene> scenes;
     std::vector<DropRule> rules;
     std::vector<SceneClip> sceneClips;
+    /// Clips that the game's own code finds on its timeline, beyond what the engine finds there (see
+    /// engine/chrome.h): their paths from the timeline, and the frames that code sends them to. Listed so
+    /// that a test holds them to the art.
+    std::vector<LookedUp> timelineClips;
     Hooks hooks;
     /// Holds once the escape has begun. A continue then ends at the end page: the ending's own clip goes
     /// straight to its last frame, and a game whose ending is not shown again goes there after its first

@@ -129,13 +129,14 @@ private:
 };
 
 // The turning pieces, "a1" to "a4": a tap turns one from kTurns, and it rests in place on kInPlace.
+constexpr const char* kPiece = "a";
 constexpr int kPieces = 4;
 constexpr const char* kTurns = "a2";
 constexpr const char* kInPlace = "a3";
 
 std::vector<LookedUp> pieceParts() {
     std::vector<LookedUp> parts;
-    for (std::string& name : numbered("a", kPieces))
+    for (std::string& name : numbered(kPiece, kPieces))
         parts.push_back({.path = std::move(name), .frames = {kTurns, kInPlace}});
     return parts;
 }
@@ -164,7 +165,7 @@ Content letterFields(Condition solved, const std::string& word, const Opening& o
 
 Content turningPieces(Condition solved, Opening opening) {
     return lockWith(std::move(solved), pieceParts(), [opening = std::move(opening)](Game& game, Clip& lock) {
-        const std::vector<std::string> names = numbered("a", kPieces);
+        const std::vector<std::string> names = numbered(kPiece, kPieces);
         const Action check_fun = [&game, &lock, names, opening] {
             const auto inPlace = [&](const std::string& name) {
                 return lock[name].currentLabel() == kInPlace;

@@ -19,6 +19,8 @@ Quarn6::Quarn6(const launcher::Host& host, MyVar6& state) : Game(host, "brastovi
         showLenses();
         armArrowHighlights();
     };
+    for (const engine::chrome::Arrow& arrow : engine::chrome::kArrows)
+        description.timelineClips.push_back({.path = arrow.clip, .frames = {Plain, Highlighted}});
     describeHandling();
     describeStacks();
     describeExamineViews();
@@ -48,8 +50,8 @@ void Quarn6::describeStacks() {
 
 /// Only a look: the arrows work without being pointed at first, as they must for a finger.
 void Quarn6::armArrowHighlights() {
-    for (const char* name : {"Right_btn", "Left_btn", "Up_btn", "Down_btn"}) {
-        Clip& arrow = (*this)[name];
+    for (const engine::chrome::Arrow& each : engine::chrome::kArrows) {
+        Clip& arrow = (*this)[each.clip];
         arrow.gotoAndStop(Plain);
         arrow.on(Event::Over, [&arrow] { arrow.gotoAndStop(Highlighted); });
         arrow.on(Event::Out, [&arrow] { arrow.gotoAndStop(Plain); });

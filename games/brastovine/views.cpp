@@ -16,6 +16,11 @@ Content glance(const char* detail, Item item, Flag& seen) {
     return Content().door({.clip = detail, .opens = seen, .leadsTo = 2}).at(2).reveals(item);
 }
 
+/// The magnifier on an examinable item's icon.
+std::string lensOf(Item item) {
+    return std::string(engine::chrome::kStrip) + "." + engine::chrome::icon(item) + ".lens";
+}
+
 }  // namespace
 
 void Quarn6::describeExamineViews() {
@@ -53,12 +58,14 @@ void Quarn6::describeExamineViews() {
                   {Magnet, MagnetView, "box", magnet, s.magnet_hitted, until(s.rope_hitted, s.obj20Num)},
                   {Ticket, TicketView, "box", Content().sets(s.ticket_hitted)}},
     };
+    for (const ExamineView& view : description.examining.views)
+        description.timelineClips.push_back({.path = lensOf(view.item)});
 }
 
 /// Two items can be examined only for part of the game, and their icons say so only then.
 void Quarn6::showLenses() {
     for (const ExamineView& view : description.examining.views) {
-        inventory.icon(view.item)["lens"].visible = view.when.allows();
+        (*this)[lensOf(view.item)].visible = view.when.allows();
     }
 }
 

@@ -1,6 +1,7 @@
 // The detector. Anywhere it is dragged enlarged; in the shaft it trails the pointer and finds the diamond.
 #include "display/hit_test.h"
 #include "display/stage.h"
+#include "engine/chrome.h"
 #include "games/kelvorn/quarn4.h"
 
 namespace kelvorn {
@@ -22,6 +23,8 @@ constexpr SceneClip kSeekMark{"f1", "box1.seek"};
 
 void Quarn4::describeDetector() {
     description.sceneClips.insert(description.sceneClips.end(), {kDiamondArea, kDiamond, kSeekMark});
+    description.timelineClips.push_back({.path = std::string(engine::chrome::kDragCopy) + "." + kDetectorLook,
+                                         .frames = {Off, Searching, Found}});
 }
 
 void Quarn4::switchDetectorOn() {

@@ -17,10 +17,12 @@ Quarn2::Quarn2(const launcher::Host& host, MyVar2& state) : Game(host, "kelvorn3
     description.pauses = true;
     description.navigation = {.step = 10ms, .zoomStep = 10ms};
     description.scroller = {.step = 347, .upperBound = -2000, .lowerBound = 0};
+    // The bubbles that rise in front of every room.
+    static constexpr const char* kBubbles = "bub";
+    description.timelineClips.push_back({.path = kBubbles});
     description.hooks = {
         .settle = [this] { settle(); },
-        // `bub` is the bubbles that rise in front of every room.
-        .zoomChanged = [this] { (*this)["bub"].visible = !zoom.MClip(); },
+        .zoomChanged = [this] { (*this)[kBubbles].visible = !zoom.MClip(); },
     };
     describeHandling();
     describeStacks();

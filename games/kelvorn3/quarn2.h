@@ -13,8 +13,12 @@ constexpr Time kDebounce = 100ms;
 enum Views { MaskView = 2, HolderView = 3, AnchorView = 4 };
 /// The frames of both boards that follow the cover.
 enum BoardStages { Sockets = 2, Filled = 3 };
-/// The shell holder's frame once all its shells are in.
+/// The shell holder's frames, and its icon's: before and once all its shells are in.
+constexpr int kHolderEmpty = 1;
 constexpr int kHolderFull = 2;
+/// The frames of a shell's mark on the holder's icon.
+constexpr int kShellUnmarked = 1;
+constexpr int kShellMarked = 2;
 
 /// The bolt plate, the cabin's second spot, as its bolts find it in the scene: the last one out plays it on.
 inline const std::string kBoltPlate = kCabin.content(2);
@@ -38,6 +42,9 @@ private:
     void grantShellHolder();
     /// Shows the placed shells on the holder's icon.
     void StarVis1();
+    /// The picture on the holder's icon, from the game's timeline.
+    static std::string holderPicture();
+    void describeHolderIcon();
 
     // rooms.cpp
     void addBow();

@@ -17,6 +17,7 @@ bool allPearlsTaken(const MyVar2& s) {
 }  // namespace
 
 void Quarn2::describeExamineViews() {
+    describeHolderIcon();
     const auto inPlaceOf = [this](Item examined, Item made, Flag& taken) {
         return Reward{.clip = "sk", .item = made, .taken = taken, .also = inventory.usingUp(examined)};
     };
@@ -68,14 +69,26 @@ void Quarn2::grantShellHolder() {
     inventory.subtakeInv(ShellHolder);
 }
 
+/// The holder's icon shows the shells in it, each by a mark, and itself full once all are.
 void Quarn2::StarVis1() {
-    Clip& picture = inventory.icon(ShellHolder)["cc"];
-    picture.gotoAndStop(s.all_shell_hitted ? kHolderFull : 1);
+    Clip& picture = (*this)[holderPicture()];
+    picture.gotoAndStop(s.all_shell_hitted ? kHolderFull : kHolderEmpty);
     for (const Slot& slot : shellSlots()) {
         Clip& mark = picture[slot.clip];
         mark.visible = slot.filled.any();
-        mark.gotoAndStop(mark.visible ? 2 : 1);
+        mark.gotoAndStop(mark.visible ? kShellMarked : kShellUnmarked);
     }
+}
+
+std::string Quarn2::holderPicture() {
+    return std::string(engine::chrome::kStrip) + "." + engine::chrome::icon(ShellHolder) + ".cc";
+}
+
+void Quarn2::describeHolderIcon() {
+    description.timelineClips.push_back({.path = holderPicture(), .frames = {kHolderEmpty, kHolderFull}});
+    for (const Slot& slot : shellSlots())
+        description.timelineClips.push_back(
+            {.path = holderPicture() + "." + slot.clip, .frames = {kShellUnmarked, kShellMarked}});
 }
 
 }  // namespace kelvorn3

@@ -169,6 +169,12 @@ void ArtContract::checkChrome(const engine::Description& description, Place game
     for (const chrome::Arrow& arrow : chrome::kArrows) names.emplace_back(arrow.clip);
     names.insert(names.end(), chrome::kDragBounds.begin(), chrome::kDragBounds.end());
     for (const std::string& name : names) checkChild(game, name, "the game", /*anyFrame=*/true);
+    for (const engine::LookedUp& clip : description.timelineClips) {
+        const auto found = checkChild(game, clip.path, "the game", /*anyFrame=*/true);
+        for (const engine::Frame& frame : clip.frames) {
+            if (found) checkFrame(*found->symbol, frame, "the game's " + clip.path);
+        }
+    }
 
     if (const auto copy = checkChild(game, chrome::kDragCopy, "the game", /*anyFrame=*/true))
         checkFrame(*copy->symbol, description.total, "the drag copy");
@@ -179,6 +185,11 @@ void ArtContract::checkChrome(const engine::Description& description, Place game
         const bool stacked = std::ranges::any_of(
             description.stacks, [item](const engine::Stack& stack) { return stack.item == item; });
         if (icon && stacked) checkChild(*icon, chrome::kCount, "the strip's " + chrome::icon(item), true);
+        const bool revealed = std::ranges::any_of(description.examining.views, [item](const auto& view) {
+            return view.item == item && view.revealed.given();
+        });
+        if (icon && revealed)
+            checkFrame(*icon->symbol, 2, "the strip's " + chrome::icon(item) + ", which reveals");
     }
 }
 
