@@ -69,7 +69,10 @@ void Quarn3::describeExamineViews() {
 }
 
 void Quarn3::noteZoom() {
-    const Room& room = kRooms.at(currentFrame() - launcher::kFirstSceneFrame);
+    const auto shown =
+        std::ranges::find_if(kRooms, [this](const Room& each) { return currentLabel() == each.label; });
+    if (shown == kRooms.end()) throw std::logic_error("a spot changed outside the rooms");
+    const Room& room = *shown;
     s.minNum.value = room.main.first;
     s.maxNum.value = room.main.last;
     s.idNum.value = zoom.idNum();
