@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace launcher {
 
@@ -49,6 +50,14 @@ inline constexpr std::array kLauncherClips{
     kHintWatch,     kHintDecline,    kOfflineNotice, kOfflineNoticeOk, kFaultNotice, kFaultNoticeOk,
     kAdBreakHolder, kAdBreak,
 };
+
+// The app's own keyboard, a scene of its own: a key for each capital letter, named as the letter, and two
+// more.
+inline constexpr const char* kKeyboardScene = "launcher/keyboard";
+inline constexpr const char* kKeys = "keyboard";
+inline constexpr const char* kEraseKey = "erase";
+inline constexpr const char* kDoneKey = "done";
+inline constexpr std::string_view kLetterKeys = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // On a hosted game's timeline.
 inline constexpr const char* kAgainButton = "again_btn";

@@ -1,21 +1,23 @@
 #include "launcher/screen_keyboard.h"
 
+#include "launcher/named_clips.h"
+
 namespace launcher {
 
 using display::Clip;
 using display::Event;
 
 ScreenKeyboard::ScreenKeyboard(display::Stage& stage, platform::Device device)
-    : stage_(stage), device_(device), layer_(stage.root().addScene("launcher/keyboard")) {
-    Clip& keys = layer_["keyboard"];
+    : stage_(stage), device_(device), layer_(stage.root().addScene(kKeyboardScene)) {
+    Clip& keys = layer_[kKeys];
     keys.keepsFocus = true;  // A press between the keys misses, and changes nothing.
     display::Pointer& pointer = stage.pointer();
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    for (const char letter : kLetterKeys) {
         const std::string text{letter};
         arm(keys[text], [&pointer, text] { pointer.type(text); });
     }
-    arm(keys["erase"], [&pointer] { pointer.erase(); });
-    arm(keys["done"], [&pointer] { pointer.leaveField(); });
+    arm(keys[kEraseKey], [&pointer] { pointer.erase(); });
+    arm(keys[kDoneKey], [&pointer] { pointer.leaveField(); });
     focusChanged_ = stage.focusChanged.listen([this] { follow(); });
     follow();
 }

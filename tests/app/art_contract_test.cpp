@@ -58,4 +58,15 @@ TEST(ArtContract, LauncherNamesOnlyClipsAndFramesThatItsArtHas) {
     EXPECT_THAT(contract.problems(), testing::IsEmpty());
 }
 
+TEST(ArtContract, KeyboardHasEveryKeyThatItsCodeNames) {
+    ArtContract contract(bakedArt());
+    const auto scene = bakedArt().scene(launcher::kKeyboardScene);
+    const auto keys = contract.checkChild({scene.get()}, launcher::kKeys, "the keyboard", /*anyFrame=*/true);
+    ASSERT_TRUE(keys);
+    std::vector<std::string> names{launcher::kEraseKey, launcher::kDoneKey};
+    for (const char letter : launcher::kLetterKeys) names.emplace_back(1, letter);
+    for (const std::string& name : names) contract.checkChild(*keys, name, "the keyboard's keys", true);
+    EXPECT_THAT(contract.problems(), testing::IsEmpty());
+}
+
 }  // namespace
