@@ -189,6 +189,15 @@ Content& Content::slots(std::vector<Slot> slots) {
     return *this;
 }
 
+Content& Content::slotsInTurn(const std::vector<Slot>& slots, Frame full, Frame slotFilled) {
+    for (std::size_t n = 0; n < slots.size(); ++n) {
+        const Frame next = n + 1 < slots.size() ? *slots[n + 1].stage : full;
+        const Condition filled = [flags = slots[n].filled] { return flags.any(); };
+        at(*slots[n].stage).skipIf(filled, next).looksUp({{slots[n].clip, {"a2", slotFilled}}});
+    }
+    return passing(std::move(full));
+}
+
 Content& Content::child(std::string path, Content content) {
     auto shared = std::make_shared<const Content>(std::move(content));
     namesChild(path, shared);

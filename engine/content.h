@@ -33,6 +33,8 @@ struct Slot {
     Item item = 0;
     Flags filled;
     std::string zone;  ///< If it has a drop zone of its own.
+    /// The target's stage while it waits for this slot, where each slot has a stage of its own.
+    std::optional<Frame> stage;
 };
 
 bool allFilled(const std::vector<Slot>& slots);
@@ -94,6 +96,10 @@ public:
     Content& door(Door door);
     Content& reward(Reward reward);
     Content& slots(std::vector<Slot> slots);
+    /// A target whose stages count its filled slots: on each slot's `stage`, the target goes on to the next
+    /// slot's once that slot is filled, and after the last to `full`. The filled slots are the stages' own
+    /// pictures; a slot clip shows only its fill, from "a2" to `slotFilled`. What follows belongs to `full`.
+    Content& slotsInTurn(const std::vector<Slot>& slots, Frame full, Frame slotFilled);
     /// Gives a child, or a descendant, its own content.
     Content& child(std::string path, Content content);
     /// Makes a child the mirror of some content: it shows the stage reached, and does nothing.

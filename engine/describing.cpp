@@ -25,6 +25,19 @@ void fill(Clip& place) {
     place.symbol().labels.contains("a2") ? place.gotoAndPlay("a2") : place.gotoAndStop(2);
 }
 
+/// Fills a slot of a target whose stages count its slots, and then moves the target on.
+void fillInTurn(Game& game, const SlotTarget& target, std::size_t slot, Clip& clip) {
+    const SlotTarget::InTurn& inTurn = *target.inTurn;
+    Clip& place = clip[target.slots[slot].clip];
+    const bool last = slot + 1 == target.slots.size();
+    const Action moveOn = [&clip, &target, slot, last] {
+        last ? clip.gotoAndPlay(*target.plays) : clip.gotoAndStop(*target.slots[slot + 1].stage);
+    };
+    Content().animation("a2", inTurn.filled).run(moveOn).bind(game, place);
+    if (last) game.DisabledFunc(clip);
+    place.after(inTurn.after, [&place] { place.gotoAndPlay("a2"); });
+}
+
 }  // namespace
 
 void Game::addRoom(Scene room, std::vector<CloseUp> closeUps) {
@@ -61,6 +74,7 @@ void Game::setDropTable(std::vector<DropRow> rows) {
 
 void Game::addSlotTarget(const SlotTarget& target) {
     const auto shared = std::make_shared<const SlotTarget>(target);
+    if (target.inTurn) return addSlotsInTurn(shared);
     for (const Slot& slot : target.slots) {
         description.rules.push_back({
             .items = {slot.item},
@@ -89,6 +103,26 @@ void Game::addSlotTarget(const SlotTarget& target) {
         });
     }
     setChecks_.emplace_back([shared] { markFull(*shared); });
+}
+
+/// A slot's rule holds while the target waits for it on its stage.
+void Game::addSlotsInTurn(const std::shared_ptr<const SlotTarget>& target) {
+    for (std::size_t n = 0; n < target->slots.size(); ++n) {
+        const Slot& slot = target->slots[n];
+        description.rules.push_back({
+            .items = {slot.item},
+            .scene = target->scene,
+            .view = target->view,
+            .target = target->target,
+            .zone = slot.zone,
+            .stage = slot.stage,
+            .outcome = inventory.stack(slot.item) ? Outcome::piece : Outcome::consume,
+            .sets = slot.filled,
+            .plays = std::nullopt,
+            .also = [this, target, n](Clip& clip) { fillInTurn(*this, *target, n, clip); },
+            .debounce = target->debounce,
+        });
+    }
 }
 
 }  // namespace engine

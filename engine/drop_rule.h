@@ -60,6 +60,14 @@ struct SlotTarget {
     bool waitLocks = false;             ///< The target locks input from the last drop to its animation.
     Action also;                        ///< Runs when `full` is set.
     Time debounce{};
+    /// For a target whose slots each have a stage (Content::slotsInTurn). `after` the drop the slot plays
+    /// its fill from "a2" to `filled`, holding input, and then moves the target on to the next slot's stage
+    /// or, after the last, plays it from `plays`, holding input from that last drop. There is no set check.
+    struct InTurn {
+        Time after{};
+        Frame filled;
+    };
+    std::optional<InTurn> inTurn;
 };
 
 /// One row of a game's drop table: a rule, or a slot target with its rules.

@@ -74,6 +74,7 @@ private:
 
     // describing.cpp
     void addSlotTarget(const SlotTarget& target);
+    void addSlotsInTurn(const std::shared_ptr<const SlotTarget>& target);
 
     // game.cpp
     const Scene* sceneAt(int frame) const;

@@ -9,8 +9,7 @@ constexpr std::array kSlotClips{"dd", "ee", "ff", "gg", "hh"};
 constexpr int kSlots = kSlotClips.size();
 constexpr const char* kOpens = "a6";
 constexpr const char* kOpen = "a7";
-constexpr const char* kSlotSinks = "a2";  ///< Where a slot clip's shell starts to sink in.
-constexpr int kSlotFilled = 10;           ///< A slot clip's last frame.
+constexpr int kSlotFilled = 10;  ///< A slot clip's last frame.
 
 struct Chest {
     std::string clip;
@@ -24,29 +23,24 @@ struct Chest {
 /// Slots count from 0.
 std::string waitingFor(int slot) { return "a" + std::to_string(slot + 1); }
 
-bool isLast(int slot) { return slot == kSlots - 1; }
-
-/// The shell sinks into its slot, which then moves the chest on.
-void fill(Game& game, Clip& chest, int slot) {
-    Clip& place = chest[kSlotClips[slot]];
-    const Action moveOn = [&chest, slot] {
-        isLast(slot) ? chest.gotoAndPlay(kOpens) : chest.gotoAndStop(waitingFor(slot + 1));
-    };
-    Content().animation(kSlotSinks, kSlotFilled).run(moveOn).bind(game, place);
-    // The chest holds input from the last shell until it has opened.
-    if (isLast(slot)) game.DisabledFunc(chest);
-    place.after(kDropWait, [&place] { place.gotoAndPlay(kSlotSinks); });
+std::vector<Slot> slotsOf(const Chest& chest) {
+    std::vector<Slot> slots;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        slots.push_back({.clip = kSlotClips[slot],
+                         .item = chest.shell,
+                         .filled = *chest.filled[slot],
+                         .zone = chest.zone,
+                         .stage = waitingFor(slot)});
+    }
+    return slots;
 }
 
 /// The chest's content. Its rules are in the drop table.
 Content describe(const Chest& chest) {
-    Content content;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        content.at(waitingFor(slot))
-            .skipIf(*chest.filled[slot], isLast(slot) ? kOpen : waitingFor(slot + 1))
-            .looksUp({{.path = kSlotClips[slot], .frames = {kSlotSinks, kSlotFilled}}});
-    }
-    return content.animation(kOpens, kOpen).followedBy(offering(kOpen, object(chest.key, chest.keyTaken)));
+    return Content()
+        .slotsInTurn(slotsOf(chest), kOpen, kSlotFilled)
+        .animation(kOpens, kOpen)
+        .followedBy(offering(kOpen, object(chest.key, chest.keyTaken)));
 }
 
 Chest chestOf(ChestColour colour, MyVar1& s) {
@@ -67,20 +61,15 @@ Content Quarn1::shellChests() {
     return both;
 }
 
-/// A chest takes its shells in order: the rule of a slot holds while the chest waits for it.
-DropRule Quarn1::shellSlot(ChestColour colour, int slot) {
+/// A chest takes its shells in order, each while it waits for it. Each sinks in 300 ms after its drop, and
+/// then moves the chest on; the last opens it.
+SlotTarget Quarn1::shellChest(ChestColour colour) {
     const Chest each = chestOf(colour, s);
-    return {
-        .items = {each.shell},
-        .scene = "f32",
-        .target = "chests." + each.clip,
-        .zone = each.zone,
-        .stage = waitingFor(slot),
-        .outcome = Outcome::piece,
-        .sets = *each.filled[slot],
-        .plays = std::nullopt,
-        .also = [this, slot](Clip& clip) { fill(*this, clip, slot); },
-    };
+    return {.scene = "f32",
+            .target = "chests." + each.clip,
+            .slots = slotsOf(each),
+            .plays = kOpens,
+            .inTurn = SlotTarget::InTurn{.after = kDropWait, .filled = kSlotFilled}};
 }
 
 }  // namespace mirrowdale

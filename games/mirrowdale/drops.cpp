@@ -42,8 +42,8 @@ void Quarn1::describeDrops() {
         DropRule{.items = {Key2},    .view = kBoxView, .target = "box",   .zone = "mchit9", .sets = s.key2_hitted,    .playsAfter = kDropWait, .also = useUpBox},
         slotDoor("f21", "edoor", eyeSlots(), "mchit1", s.eye_hit),
         slotDoor("f18", "hdoor", hornSlots(), "mchit4", s.horns_hitted),
-        shellSlot(GreenChest, 0), shellSlot(GreenChest, 1), shellSlot(GreenChest, 2), shellSlot(GreenChest, 3), shellSlot(GreenChest, 4),
-        shellSlot(YellowChest, 0), shellSlot(YellowChest, 1), shellSlot(YellowChest, 2), shellSlot(YellowChest, 3), shellSlot(YellowChest, 4),
+        shellChest(GreenChest),
+        shellChest(YellowChest),
     });
     // clang-format on
 }

@@ -59,7 +59,7 @@ private:
     // chests.cpp
     Content shellChests();
     /// The drop rule of a chest's slot, which counts from 0.
-    DropRule shellSlot(ChestColour colour, int slot);
+    SlotTarget shellChest(ChestColour colour);
 
     // rooms.cpp
     void addCloseUp(Scene& room, const std::string& hotspot, Scene view, Condition finished);
