@@ -72,57 +72,45 @@ void Game::setDropTable(std::vector<DropRow> rows) {
     }
 }
 
-void Game::addSlotTarget(const SlotTarget& target) {
-    const auto shared = std::make_shared<const SlotTarget>(target);
-    if (target.inTurn) return addSlotsInTurn(shared);
-    for (const Slot& slot : target.slots) {
-        description.rules.push_back({
-            .items = {slot.item},
-            .scene = target.scene,
-            .view = target.view,
-            .target = target.target,
-            .zone = slot.zone,
-            .stage = target.stage,
-            .when =
-                [this, shared, name = slot.clip] {
-                    return hand.target(shared->scene, shared->view, shared->target)->find(name) != nullptr;
-                },
-            .outcome = inventory.stack(slot.item) ? Outcome::piece : Outcome::consume,
-            .sets = slot.filled,
-            .plays = std::nullopt,
-            .also =
-                [this, shared, name = slot.clip](Clip& clip) {
-                    fill(clip[name]);
-                    if (!allFilled(shared->slots)) return;
-                    if (shared->waitLocks) DisabledFunc(clip);
-                    if (shared->fullAtOnce) markFull(*shared);
-                    later(shared->checkAfter,
-                          [shared, target = display::ClipRef(&clip)] { setCheck(*shared, target); });
-                },
-            .debounce = target.debounce,
-        });
-    }
-    setChecks_.emplace_back([shared] { markFull(*shared); });
+/// The rule that fills one slot; what it tests besides, and how it fills, are the target's kind's.
+DropRule Game::slotRule(const SlotTarget& target, const Slot& slot) const {
+    return {
+        .items = {slot.item},
+        .scene = target.scene,
+        .view = target.view,
+        .target = target.target,
+        .zone = slot.zone,
+        .stage = target.inTurn ? slot.stage : target.stage,
+        .outcome = inventory.stack(slot.item) ? Outcome::piece : Outcome::consume,
+        .sets = slot.filled,
+        .plays = std::nullopt,
+        .debounce = target.debounce,
+    };
 }
 
-/// A slot's rule holds while the target waits for it on its stage.
-void Game::addSlotsInTurn(const std::shared_ptr<const SlotTarget>& target) {
-    for (std::size_t n = 0; n < target->slots.size(); ++n) {
-        const Slot& slot = target->slots[n];
-        description.rules.push_back({
-            .items = {slot.item},
-            .scene = target->scene,
-            .view = target->view,
-            .target = target->target,
-            .zone = slot.zone,
-            .stage = slot.stage,
-            .outcome = inventory.stack(slot.item) ? Outcome::piece : Outcome::consume,
-            .sets = slot.filled,
-            .plays = std::nullopt,
-            .also = [this, target, n](Clip& clip) { fillInTurn(*this, *target, n, clip); },
-            .debounce = target->debounce,
-        });
+void Game::addSlotTarget(const SlotTarget& target) {
+    const auto shared = std::make_shared<const SlotTarget>(target);
+    for (std::size_t n = 0; n < target.slots.size(); ++n) {
+        DropRule& rule = description.rules.emplace_back(slotRule(target, target.slots[n]));
+        if (target.inTurn) {
+            // Its stage is the slot's.
+            rule.also = [this, shared, n](Clip& clip) { fillInTurn(*this, *shared, n, clip); };
+            continue;
+        }
+        const std::string& name = target.slots[n].clip;
+        rule.when = [this, shared, name] {
+            return hand.target(shared->scene, shared->view, shared->target)->find(name) != nullptr;
+        };
+        rule.also = [this, shared, name](Clip& clip) {
+            fill(clip[name]);
+            if (!allFilled(shared->slots)) return;
+            if (shared->waitLocks) DisabledFunc(clip);
+            if (shared->fullAtOnce) markFull(*shared);
+            later(shared->checkAfter,
+                  [shared, target = display::ClipRef(&clip)] { setCheck(*shared, target); });
+        };
     }
+    if (!target.inTurn) setChecks_.emplace_back([shared] { markFull(*shared); });
 }
 
 }  // namespace engine

@@ -74,7 +74,7 @@ private:
 
     // describing.cpp
     void addSlotTarget(const SlotTarget& target);
-    void addSlotsInTurn(const std::shared_ptr<const SlotTarget>& target);
+    DropRule slotRule(const SlotTarget& target, const Slot& slot) const;
 
     // game.cpp
     const Scene* sceneAt(int frame) const;
